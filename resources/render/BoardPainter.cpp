@@ -71,6 +71,7 @@ void TBoardPainter::Via(QPointF centre, double radius)
 void TBoardPainter::Etch()
 {
     QImage layer(FPainter.device()->width(), FPainter.device()->height(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(FPainter.device()->devicePixelRatioF());
     layer.fill(Qt::transparent);
     QPainter copper(&layer);
     copper.setRenderHint(QPainter::Antialiasing);

@@ -88,16 +88,19 @@ QPainterPath BoardOutline()
     return outline.subtracted(key);
 }
 
-QImage Layer()
+// Every image of the scene is as many device pixels per scene pixel as the
+// photograph, so that painters work in scene pixels at any scale.
+QImage Layer(int scale)
 {
-    QImage layer(TCardPhoto::Width, TCardPhoto::Height, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(TCardPhoto::Width * scale, TCardPhoto::Height * scale, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(scale);
     layer.fill(Qt::transparent);
     return layer;
 }
 
-QImage BoardShadow()
+QImage BoardShadow(int scale)
 {
-    QImage shadow = Layer();
+    QImage shadow = Layer(scale);
     QPainter painter(&shadow);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(BoardOutline().translated(5, 7), QColor(0, 0, 0, 130));
@@ -386,10 +389,10 @@ QVector<QPointF> DSubJoints()
     return joints;
 }
 
-void LayStandingParts(QPainter &photo)
+void LayStandingParts(QPainter &photo, int scale)
 {
-    QImage partLayer = Layer();
-    QImage shadowLayer = Layer();
+    QImage partLayer = Layer(scale);
+    QImage shadowLayer = Layer(scale);
     QPainter partPainter(&partLayer);
     QPainter shadowPainter(&shadowLayer);
     for (QPainter *painter : {&partPainter, &shadowPainter}) {
@@ -416,15 +419,21 @@ void LayStandingParts(QPainter &photo)
 
 } // namespace
 
+TCardPhoto::TCardPhoto(int scale)
+    : FScale(scale)
+{
+}
+
 QImage TCardPhoto::Render() const
 {
-    QImage photo(Width, Height, QImage::Format_RGB32);
+    QImage photo(Width * FScale, Height * FScale, QImage::Format_RGB32);
+    photo.setDevicePixelRatio(FScale);
     QPainter painter(&photo);
     TBoardPainter board(painter);
-    board.Backdrop(photo.rect());
-    painter.drawImage(0, 0, BoardShadow());
+    board.Backdrop(QRect(0, 0, Width, Height));
+    painter.drawImage(0, 0, BoardShadow(FScale));
     LayBoard(board);
-    LayStandingParts(painter);
+    LayStandingParts(painter, FScale);
     painter.end();
     TPhotoFinish(1999).Develop(photo);
     return photo;

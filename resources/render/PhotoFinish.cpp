@@ -54,6 +54,7 @@ TPhotoFinish::TPhotoFinish(unsigned seed) : FRandom(seed)
 
 void TPhotoFinish::Blur(QImage &image, int radius)
 {
+    radius *= static_cast<int>(image.devicePixelRatio());
     const int width = image.width();
     const int height = image.height();
     auto *bits = reinterpret_cast<QRgb *>(image.bits());
@@ -116,7 +117,7 @@ void TPhotoFinish::FallOff(QImage &photo)
 // brightness changes, smoothly blended between its cells.
 void TPhotoFinish::Mottle(QImage &photo)
 {
-    const int cell = 36;
+    const int cell = 36 * static_cast<int>(photo.devicePixelRatio());
     const int columns = photo.width() / cell + 2;
     const int rows = photo.height() / cell + 2;
     std::vector<double> field(static_cast<size_t>(columns * rows));
@@ -147,8 +148,8 @@ void TPhotoFinish::Dust(QImage &photo)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 28; ++i) {
-        const double x = FRandom.Uniform(0, photo.width());
-        const double y = FRandom.Uniform(0, photo.height());
+        const double x = FRandom.Uniform(0, photo.deviceIndependentSize().width());
+        const double y = FRandom.Uniform(0, photo.deviceIndependentSize().height());
         const double radius = FRandom.Uniform(0.4, 1.1);
         painter.setBrush(QColor(230, 232, 226, static_cast<int>(FRandom.Uniform(50, 130))));
         painter.drawEllipse(QPointF(x, y), radius, radius * FRandom.Uniform(0.6, 1.0));

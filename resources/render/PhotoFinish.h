@@ -12,8 +12,8 @@ class TPhotoFinish
 public:
     explicit TPhotoFinish(unsigned seed);
 
-    // Three box passes of the given radius, close to a Gaussian; works on any
-    // 32-bit format, premultiplied alpha included.
+    // Three box passes of the given radius in scene pixels, close to a
+    // Gaussian; works on any 32-bit format, premultiplied alpha included.
     static void Blur(QImage &image, int radius);
 
     void Develop(QImage &photo);
