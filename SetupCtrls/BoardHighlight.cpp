@@ -232,6 +232,10 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
     if (!FImagesReady) {
         FImagesReady = true;
         PrepareOnFirstPaint();
+    } else if (devicePixelRatioF() != FImagesRatio) {
+        // The window went to a screen of another density: the rings are made
+        // again from what the photograph shows there, as at a fresh start.
+        RenderImages();
     }
     QPainter painter(this);
     painter.drawImage(0, 0, ChosenImage());
@@ -249,17 +253,20 @@ void TBoardHighlight::PrepareOnFirstPaint()
 
 void TBoardHighlight::RenderImages()
 {
+    FImagesRatio = devicePixelRatioF();
     const QImage background = Beneath();
     FIdleImage = Shaded(background, FIdleStrength, false);
     FGlowImage = Shaded(background, FGlowStrength, true);
     FLitImage = Shaded(background, FLitStrength, false);
 }
 
-// What the parent shows under the ring, the rings themselves left out.
+// What the parent shows under the ring, the rings themselves left out, in
+// the device pixels of the screen the ring is on.
 QImage TBoardHighlight::Beneath() const
 {
-    QImage image(size(), QImage::Format_RGB32);
+    QImage image(DeviceSize(size(), FImagesRatio), QImage::Format_RGB32);
     image.fill(Qt::black);
+    image.setDevicePixelRatio(FImagesRatio);
     QWidget *owner = parentWidget();
     if (!owner || image.isNull())
         return image;
@@ -275,7 +282,7 @@ QImage TBoardHighlight::Beneath() const
 
 QImage TBoardHighlight::Shaded(QImage image, float strength, bool whiteCore) const
 {
-    ShadeEllipse(image, width(), height(), FRingColor, strength, whiteCore);
+    ShadeEllipse(image, image.width(), image.height(), FRingColor, strength, whiteCore);
     return image;
 }
 
@@ -292,7 +299,8 @@ const QImage &TBoardHighlight::ChosenImage() const
 // first: a paint is then one block copy.
 void TBoardHighlight::UpdateOpaque()
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, FImagesReady && FIdleImage.size() == size());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 FImagesReady && FIdleImage.size() == DeviceSize(size(), FImagesRatio));
 }
 
 void TBoardHighlight::resizeEvent(QResizeEvent *)

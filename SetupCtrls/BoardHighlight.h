@@ -122,6 +122,8 @@ private:
     QString FItemNameStem;
     QPointer<QMenuBar> FHostMenu;
     bool FImagesReady = false;
+    // The device pixel ratio the three images were made for.
+    qreal FImagesRatio = 1;
     bool FCreatePopup = true;
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;

@@ -2,15 +2,19 @@
 
 #include "BoardHighlight.h"
 #include "Color.h"
+#include "Rounding.h"
 
 #include <QMainWindow>
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <cstdio>
+
 TBoardImage::TBoardImage(QWidget *parent)
     : QWidget(parent)
 {
     FPicture.OnChange = [this] { PictureChanged(); };
+    FHighDensityPicture.OnChange = [this] { HighDensityPictureChanged(); };
     resize(105, 105);
     FAspect = 1.0;
     SetAutoSize(true);
@@ -24,6 +28,7 @@ TBoardImage::TBoardImage(QWidget *parent)
 TBoardImage::~TBoardImage()
 {
     FPicture.OnChange = nullptr;
+    FHighDensityPicture.OnChange = nullptr;
 }
 
 void TBoardImage::SetScale(bool value)
@@ -96,6 +101,7 @@ QRect TBoardImage::DestRect() const
 
 void TBoardImage::PictureChanged()
 {
+    ForgetDeviceBitmap();
     const int pictureWidth = FPicture.Width();
     const int pictureHeight = FPicture.Height();
     const bool sized = pictureWidth > 0 && pictureHeight > 0;
@@ -116,6 +122,74 @@ void TBoardImage::PictureChanged()
     }
     if (!FDrawing)
         update();
+}
+
+void TBoardImage::HighDensityPictureChanged()
+{
+    ForgetDeviceBitmap();
+    if (!FDrawing)
+        update();
+}
+
+// Either picture may now serve another ratio, and the high-density one must
+// be checked against the new pair of sizes.
+void TBoardImage::ForgetDeviceBitmap()
+{
+    FHighDensityChecked = false;
+    FDeviceBitmap = QImage();
+    FDeviceBitmapRatio = 0;
+}
+
+// Checked once, at the first draw that needs it: the size from the header
+// first, so that a picture of the wrong size is never decoded.  A picture
+// that cannot be decoded has already said so on standard error.
+bool TBoardImage::HighDensityUsable()
+{
+    if (FHighDensityChecked)
+        return FHighDensityUsable;
+    FHighDensityChecked = true;
+    FHighDensityUsable = false;
+    TGraphic *graphic = FHighDensityPicture.Graphic();
+    if (!graphic || graphic->Width() <= 0 || graphic->Height() <= 0)
+        return false;
+    if (graphic->Width() != 2 * FPicture.Width() || graphic->Height() != 2 * FPicture.Height()) {
+        std::fprintf(stderr, "High-density picture ignored: %d x %d is not twice the %d x %d picture\n",
+                     graphic->Width(), graphic->Height(), FPicture.Width(), FPicture.Height());
+        return false;
+    }
+    FHighDensityUsable = !graphic->Empty();
+    return FHighDensityUsable;
+}
+
+TGraphic *TBoardImage::SourceFor(qreal ratio)
+{
+    if (ratio > 1 && HighDensityUsable())
+        return FHighDensityPicture.Graphic();
+    return FPicture.Graphic();
+}
+
+const QImage &TBoardImage::DeviceBitmap(qreal ratio)
+{
+    const QRect dest = DestRect();
+    const QSize deviceSize = DeviceSize(dest.size(), ratio);
+    if (ratio == FDeviceBitmapRatio && FDeviceBitmap.size() == deviceSize)
+        return FDeviceBitmap;
+    FDeviceBitmapRatio = ratio;
+    FDeviceBitmap = QImage();
+    TGraphic *source = SourceFor(ratio);
+    if (!source || source->Empty() || deviceSize.isEmpty())
+        return FDeviceBitmap;
+    QImage image(deviceSize, QImage::Format_RGB32);
+    if (image.isNull())
+        return FDeviceBitmap;
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          QSize(source->Width(), source->Height()) != deviceSize);
+    source->Draw(painter, QRect(QPoint(), dest.size()));
+    painter.end();
+    FDeviceBitmap = image;
+    return FDeviceBitmap;
 }
 
 // True-colour displays have no palette to realise; the check keeps the rule that a
@@ -162,17 +236,25 @@ bool TBoardImage::CentreOnWindow()
     return true;
 }
 
+// At one device pixel per logical pixel the picture draws itself; at any
+// other ratio the bitmap made for that ratio is copied.
 void TBoardImage::PaintContent(QPainter &painter)
 {
+    const qreal ratio = painter.device()->devicePixelRatioF();
     TGraphic *graphic = FPicture.Graphic();
+    const QImage *deviceBitmap = ratio == 1 ? nullptr : &DeviceBitmap(ratio);
     // An opaque control is not filled by the toolkit, so a picture that turns
     // out undecodable must not leave whatever was there before.
-    if (!testAttribute(Qt::WA_OpaquePaintEvent) || !graphic || graphic->Empty())
+    const bool covered = testAttribute(Qt::WA_OpaquePaintEvent)
+        && (deviceBitmap ? !deviceBitmap->isNull() : graphic && !graphic->Empty());
+    if (!covered)
         painter.fillRect(rect(), ColorToQColor(clBtnFace));
     const bool wasDrawing = FDrawing;
     FDrawing = true;
     try {
-        if (graphic)
+        if (deviceBitmap)
+            painter.drawImage(DestRect().topLeft(), *deviceBitmap);
+        else if (graphic)
             graphic->Draw(painter, DestRect());
     } catch (...) {
         FDrawing = wasDrawing;

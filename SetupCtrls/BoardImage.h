@@ -2,12 +2,19 @@
 // The photograph of the card.  Its children are the highlight rings, painted
 // over the picture; it keeps itself centred in its window, remembers where it
 // was laid out and starts the guided tour at its First highlight.
+//
+// Beside Picture it takes a high-density picture of twice Picture's size.
+// On a screen of more than one device pixel per logical pixel that one is
+// shown, scaled smoothly to the screen's pixels when the ratio is not 2;
+// Picture, scaled the same way, stands in for a high-density picture that is
+// missing, damaged or of another size.  The logical size stays Picture's.
 
 #include "SetupTypes.h"
 
 #include "Picture.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QWidget>
 
 class QMenuBar;
@@ -46,6 +53,7 @@ public:
     bool Transparent() const { return FTransparent; }
     TAlign Align() const { return FAlign; }
     TPicture *Picture() { return &FPicture; }
+    TPicture *HighDensityPicture() { return &FHighDensityPicture; }
     double Aspect() const { return FAspect; }
     bool Painted() const { return FPainted; }
     bool Drawing() const { return FDrawing; }
@@ -62,6 +70,7 @@ public:
     void SetTransparent(bool Value);
     void SetAlign(TAlign Value) { FAlign = Value; }
     void SetPicture(const TPicture *Value) { FPicture.Assign(Value); }
+    void SetHighDensityPicture(const TPicture *Value) { FHighDensityPicture.Assign(Value); }
 
     // The size negotiation of AutoSize: proposes the picture's size.
     bool CanAutoSize(int &NewWidth, int &NewHeight) const;
@@ -75,12 +84,23 @@ protected:
 
 private:
     void PictureChanged();
+    void HighDensityPictureChanged();
+    void ForgetDeviceBitmap();
+    bool HighDensityUsable();
+    TGraphic *SourceFor(qreal Ratio);
+    // The picture as the screen shows it at Ratio, made once per ratio and size.
+    const QImage &DeviceBitmap(qreal Ratio);
     bool PaletteCheck();
     bool CentreOnWindow();
     QSize ParentOuterSize() const;
     void StartGuide();
 
     TPicture FPicture;
+    TPicture FHighDensityPicture;
+    bool FHighDensityChecked = false;
+    bool FHighDensityUsable = false;
+    QImage FDeviceBitmap;
+    qreal FDeviceBitmapRatio = 0;
     bool FStretch = false;
     bool FCenter = false;
     bool FTransparent = false;

@@ -1,6 +1,7 @@
 #include "JumperControl.h"
 
 #include "RadioPanel.h"
+#include "Rounding.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -90,27 +91,50 @@ void TJumperControl::DrawPin(TGdiCanvas &canvas, int centreX, int centreY, int r
     canvas.Ellipse(centreX - radius, centreY - radius, centreX + radius, centreY + radius);
 }
 
+// A paint copies the face; the face is drawn again first when anything it
+// shows has changed, the density of the screen included.
 void TJumperControl::paintEvent(QPaintEvent *)
 {
-    const bool vertical = IsVertical(FOrientation);
-    const int sketchWidth = vertical ? height() : width();
-    const int sketchHeight = vertical ? width() : height();
-    SizeImages(sketchWidth, sketchHeight);
-    DrawSketch(sketchWidth, sketchHeight);
-    TurnIntoFace(sketchWidth, sketchHeight);
+    const TFaceKey key = FaceKey();
+    if (FDrawnFace != key) {
+        DrawFace();
+        FDrawnFace = key;
+    }
     ApplyPendingSwap();
     QPainter(this).drawImage(0, 0, FFace);
     FPaintedOnce = true;
 }
 
-void TJumperControl::SizeImages(int sketchWidth, int sketchHeight)
+TJumperControl::TFaceKey TJumperControl::FaceKey() const
 {
-    const QSize sketchSize(sketchWidth, sketchHeight);
+    const TRadioPanel *panel = ParentRadioPanel();
+    const QRgb background = ColorToQColor(panel ? panel->Color() : clBtnFace).rgb();
+    return {size(), devicePixelRatioF(), FOrientation, background, FBaseColor, FPinColor,
+            FJumperColor, FBorderStyle, PictureState()};
+}
+
+// The sketch is drawn in logical pixels on the grid of the screen's device
+// pixels, so the face is as sharp as the text beside it.
+void TJumperControl::DrawFace()
+{
+    const bool vertical = IsVertical(FOrientation);
+    const int sketchWidth = vertical ? height() : width();
+    const int sketchHeight = vertical ? width() : height();
+    SizeImages(sketchWidth, sketchHeight, devicePixelRatioF());
+    DrawSketch(sketchWidth, sketchHeight);
+    TurnIntoFace(FSketch.width(), FSketch.height());
+}
+
+void TJumperControl::SizeImages(int sketchWidth, int sketchHeight, double ratio)
+{
+    const QSize sketchSize = DeviceSize(QSize(sketchWidth, sketchHeight), ratio);
     const QSize faceSize = IsVertical(FOrientation) ? sketchSize.transposed() : sketchSize;
     if (FSketch.size() != sketchSize)
         FSketch = QImage(sketchSize, QImage::Format_RGB32);
     if (FFace.size() != faceSize)
         FFace = QImage(faceSize, QImage::Format_RGB32);
+    FCanvas.SetScale(ratio);
+    FFace.setDevicePixelRatio(ratio);
 }
 
 void TJumperControl::DrawSketch(int sketchWidth, int sketchHeight)
@@ -120,6 +144,9 @@ void TJumperControl::DrawSketch(int sketchWidth, int sketchHeight)
     const TRadioPanel *panel = ParentRadioPanel();
     FCanvas.Pen.Color = panel ? panel->Color() : clBtnFace;
     FCanvas.Brush.Color = FCanvas.Pen.Color;
+    // At a fractional ratio the last device pixels lie beyond the nearest
+    // pixel edge of the background rectangle; they show the background too.
+    FSketch.fill(ColorToQColor(FCanvas.Brush.Color));
     FCanvas.Rectangle(0, 0, sketchWidth, sketchHeight);
     DrawPicture(FCanvas, sketchWidth, sketchHeight);
     // Every paint starts from the same pen and brush, whatever the picture left.

@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+#include <tuple>
+
 class TRadioPanel;
 
 class TJumperControl : public QWidget
@@ -45,9 +48,12 @@ protected:
     explicit TJumperControl(QWidget *Parent);
 
     // Draws the jumper's own picture into a Width x Height horizontal sketch
-    // whose background is already painted.
+    // whose background is already painted; sizes and shapes are in logical
+    // pixels, whatever the canvas's scale.
     virtual void DrawPicture(TGdiCanvas &Canvas, int Width, int Height) = 0;
     virtual void Click();
+    // The kind's own state, as far as the picture shows it.
+    virtual int PictureState() const = 0;
 
     // The parent when its class is exactly TRadioPanel, else null.
     TRadioPanel *ParentRadioPanel() const;
@@ -70,7 +76,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
 
 private:
-    void SizeImages(int SketchWidth, int SketchHeight);
+    // Everything the face is drawn from: its size, ratio and orientation,
+    // the colours (the background resolved) and the border, and the state.
+    using TFaceKey = std::tuple<QSize, qreal, int, QRgb, TColor, TColor, TColor, int, int>;
+    TFaceKey FaceKey() const;
+    void DrawFace();
+    // Sizes the images to the device pixels of a sketch given in logical pixels.
+    void SizeImages(int SketchWidth, int SketchHeight, double Ratio);
     void DrawSketch(int SketchWidth, int SketchHeight);
     void TurnIntoFace(int SketchWidth, int SketchHeight);
     void ApplyPendingSwap();
@@ -86,4 +98,6 @@ private:
     TColor FPinColor = 0x0000FFFF;
     TBorderStyle FBorderStyle = bsSingle;
     bool FLeftPressed = false;
+    // The face is drawn again only when what it is drawn from has changed.
+    std::optional<TFaceKey> FDrawnFace;
 };

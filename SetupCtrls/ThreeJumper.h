@@ -25,6 +25,7 @@ public:
 protected:
     void DrawPicture(TGdiCanvas &Canvas, int Width, int Height) override;
     void Click() override;
+    int PictureState() const override { return int(FJumperState); }
 
 private:
     TJumperState NextState() const;

@@ -20,6 +20,7 @@ public:
 protected:
     void DrawPicture(TGdiCanvas &Canvas, int Width, int Height) override;
     void Click() override;
+    int PictureState() const override { return int(FClosed); }
 
 private:
     bool FClosed = false;

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <cstdio>
+
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
     , FUi(std::make_unique<Ui::TMainForm>())
@@ -38,6 +40,11 @@ void TMainForm::LoadLayout()
     QFile photograph(QStringLiteral(":/card.jpg"));
     if (photograph.open(QIODevice::ReadOnly))
         FUi->BoardImage1->Picture()->LoadJpeg(photograph.readAll());
+    QFile highDensity(QStringLiteral(":/card@2x.jpg"));
+    if (highDensity.open(QIODevice::ReadOnly))
+        FUi->BoardImage1->HighDensityPicture()->LoadJpeg(highDensity.readAll());
+    else
+        std::fprintf(stderr, "High-density photograph missing: the photograph is scaled instead\n");
     LoadSupporter();
     LoadReferences();
     ConnectEvents();

@@ -1,5 +1,7 @@
 #include "GdiCanvas.h"
 
+#include "Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,26 +50,55 @@ TGdiCanvas::TGdiCanvas(QImage &target)
 {
 }
 
+void TGdiCanvas::SetScale(double value)
+{
+    if (value > 0)
+        FScale = value;
+}
+
+int TGdiCanvas::Device(int logical) const
+{
+    return FScale == 1 ? logical : Round(logical * FScale);
+}
+
 void TGdiCanvas::Rectangle(int left, int top, int right, int bottom)
 {
     RoundRect(left, top, right, bottom, 0, 0);
 }
 
+// The corners of an ellipse are its whole box in device pixels, however
+// the edges of the box were rounded.
 void TGdiCanvas::Ellipse(int left, int top, int right, int bottom)
 {
-    RoundRect(left, top, right, bottom, right - left, bottom - top);
+    const QRect box = DeviceBox(left, top, right, bottom);
+    DrawRoundRect(box, box.width(), box.height());
 }
 
 void TGdiCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
                            int cornerHeight)
 {
+    DrawRoundRect(DeviceBox(left, top, right, bottom), Device(cornerWidth), Device(cornerHeight));
+}
+
+QRect TGdiCanvas::DeviceBox(int left, int top, int right, int bottom) const
+{
+    return QRect(QPoint(Device(left), Device(top)), QPoint(Device(right) - 1, Device(bottom) - 1));
+}
+
+void TGdiCanvas::DrawRoundRect(const QRect &box, int cornerWidth, int cornerHeight)
+{
+    const int left = box.left();
+    const int top = box.top();
+    const int right = box.right() + 1;
+    const int bottom = box.bottom() + 1;
+    const int pen = std::max(1, Device(1));
     const int width = right - left;
     const int height = bottom - top;
     if (width <= 0 || height <= 0)
         return;
     const QRgb brush = Rgb(Brush.Color);
     // Without a pen the brush takes the outline's place, so the shape keeps its box.
-    const QRgb pen = Pen.Style == psSolid ? Rgb(Pen.Color) : brush;
+    const QRgb outline = Pen.Style == psSolid ? Rgb(Pen.Color) : brush;
     const int firstRow = std::max(top, 0);
     const int endRow = std::min(bottom, FTarget.height());
     for (int y = firstRow; y < endRow; ++y) {
@@ -75,19 +106,19 @@ void TGdiCanvas::RoundRect(int left, int top, int right, int bottom, int cornerW
         const int inset = RoundRectInset(width, height, cornerWidth, cornerHeight, row);
         const int from = left + inset;
         const int to = right - inset;
-        if (row == 0 || row == height - 1 || width <= 2) {
-            FillSpan(y, from, to, pen);
+        if (row < pen || row >= height - pen || width <= 2 * pen) {
+            FillSpan(y, from, to, outline);
             continue;
         }
-        // The interior is the same shape one pixel smaller on every side;
+        // The interior is the same shape a pen's width smaller on every side;
         // what the shape covers beyond it is the outline.
-        const int innerInset =
-            RoundRectInset(width - 2, height - 2, cornerWidth - 2, cornerHeight - 2, row - 1);
-        const int innerFrom = std::max(from, left + 1 + innerInset);
-        const int innerTo = std::min(to, right - 1 - innerInset);
-        FillSpan(y, from, innerFrom, pen);
+        const int innerInset = RoundRectInset(width - 2 * pen, height - 2 * pen,
+                                              cornerWidth - 2 * pen, cornerHeight - 2 * pen, row - pen);
+        const int innerFrom = std::max(from, left + pen + innerInset);
+        const int innerTo = std::min(to, right - pen - innerInset);
+        FillSpan(y, from, innerFrom, outline);
         FillSpan(y, innerFrom, innerTo, brush);
-        FillSpan(y, innerTo, to, pen);
+        FillSpan(y, innerTo, to, outline);
     }
 }
 

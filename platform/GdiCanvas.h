@@ -4,6 +4,11 @@
 // bottom edges, the one-pixel outline lies inside the box, nothing is
 // antialiased and nothing is painted outside the box.  A box whose right or
 // bottom edge does not lie beyond its left or top edge draws nothing.
+//
+// At a scale other than 1 the shapes are still given in logical pixels and
+// drawn by the same rules on the grid of device pixels: every edge of a box
+// lands on the nearest device pixel, and the outline is one logical pixel,
+// rounded to whole device pixels, wide.
 
 #include "Color.h"
 
@@ -15,7 +20,7 @@ enum TPenStyle : std::uint8_t { psSolid, psClear };
 class TGdiCanvas
 {
 public:
-    // The pen is always one pixel wide.
+    // The pen is always one logical pixel wide.
     struct TPen {
         TColor Color = clBlack;
         TPenStyle Style = psSolid;
@@ -31,6 +36,10 @@ public:
     TPen Pen;
     TBrush Brush;
 
+    // Device pixels per logical pixel; 1 unless set.
+    double Scale() const { return FScale; }
+    void SetScale(double Value);
+
     void Rectangle(int Left, int Top, int Right, int Bottom);
     // The corners are quarters of an ellipse CornerWidth x CornerHeight,
     // limited to the size of the box.
@@ -38,7 +47,12 @@ public:
     void Ellipse(int Left, int Top, int Right, int Bottom);
 
 private:
+    int Device(int Logical) const;
+    // The box with exclusive right and bottom edges, on the device grid.
+    QRect DeviceBox(int Left, int Top, int Right, int Bottom) const;
+    void DrawRoundRect(const QRect &Box, int CornerWidth, int CornerHeight);
     void FillSpan(int Row, int From, int To, QRgb Color);
 
     QImage &FTarget;
+    double FScale = 1;
 };

@@ -25,6 +25,8 @@ public:
     // The decoded bitmap; decodes on the first call.  Null if the data is bad.
     const QImage &Bitmap();
     const QByteArray &Data() const { return FData; }
+    // Whether decoding has been tried, or ruled out by a header that cannot be read.
+    bool Decoded() const { return FDecoded; }
 
 private:
     void ReadHeader();
