@@ -10,17 +10,24 @@ mkdir -p "$artifacts"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Re-runs the calling script inside xvfb-run unless a display is already there.
+# Re-runs the calling script inside xvfb-run unless a display is already there;
+# a check may set e2e_screen to another WIDTHxHEIGHTxDEPTH first.
 ensure_display() {
   if [ -z "${RXLINE_E2E_INSIDE:-}" ]; then
-    RXLINE_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    RXLINE_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 ${e2e_screen:-1280x1024x24}" bash "$0" "$@"
   fi
 }
 
+# A check may set e2e_xft_dpi to give the program a screen of that density.
+# The resource is set once the window manager holds the server open: an X
+# server with no client left resets and forgets its resources.
 start_session() {
   openbox >/dev/null 2>&1 &
   wm_pid=$!
   sleep 0.5
+  if [ -n "${e2e_xft_dpi:-}" ]; then
+    echo "Xft.dpi: $e2e_xft_dpi" | xrdb -nocpp -merge
+  fi
   "$program" >"$artifacts/program.log" 2>&1 &
   app_pid=$!
   trap 'kill $app_pid $wm_pid 2>/dev/null || true' EXIT
