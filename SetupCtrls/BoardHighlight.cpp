@@ -236,6 +236,8 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
         // The window went to a screen of another density: the rings are made
         // again from what the photograph shows there, as at a fresh start.
         RenderImages();
+        UpdateOpaque();
+        update();
     }
     QPainter painter(this);
     painter.drawImage(0, 0, ChosenImage());
@@ -299,8 +301,8 @@ const QImage &TBoardHighlight::ChosenImage() const
 // first: a paint is then one block copy.
 void TBoardHighlight::UpdateOpaque()
 {
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 FImagesReady && FIdleImage.size() == DeviceSize(size(), FImagesRatio));
+    setAttribute(Qt::WA_OpaquePaintEvent, FImagesReady && CoversItsDevicePixels(FImagesRatio)
+                     && FIdleImage.size() == DeviceSize(size(), FImagesRatio));
 }
 
 void TBoardHighlight::resizeEvent(QResizeEvent *)

@@ -20,7 +20,8 @@ TJumperControl::TJumperControl(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    // The face covers every pixel, so Qt need not paint what lies beneath.
+    // The face covers every pixel, so Qt need not paint what lies beneath;
+    // at a fractional device pixel ratio it may not, see KeepOpaqueWhereCovered.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -99,6 +100,7 @@ void TJumperControl::paintEvent(QPaintEvent *)
     if (FDrawnFace != key) {
         DrawFace();
         FDrawnFace = key;
+        KeepOpaqueWhereCovered();
     }
     ApplyPendingSwap();
     QPainter(this).drawImage(0, 0, FFace);
@@ -111,6 +113,15 @@ TJumperControl::TFaceKey TJumperControl::FaceKey() const
     const QRgb background = ColorToQColor(panel ? panel->Color() : clBtnFace).rgb();
     return {size(), devicePixelRatioF(), FOrientation, background, FBaseColor, FPinColor,
             FJumperColor, FBorderStyle, PictureState()};
+}
+
+void TJumperControl::KeepOpaqueWhereCovered()
+{
+    const bool covers = CoversItsDevicePixels(devicePixelRatioF());
+    if (testAttribute(Qt::WA_OpaquePaintEvent) == covers)
+        return;
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    update();
 }
 
 // The sketch is drawn in logical pixels on the grid of the screen's device

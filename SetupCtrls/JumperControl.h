@@ -81,6 +81,8 @@ private:
     using TFaceKey = std::tuple<QSize, qreal, int, QRgb, TColor, TColor, TColor, int, int>;
     TFaceKey FaceKey() const;
     void DrawFace();
+    // Opaque only while the face covers every device pixel of the control.
+    void KeepOpaqueWhereCovered();
     // Sizes the images to the device pixels of a sketch given in logical pixels.
     void SizeImages(int SketchWidth, int SketchHeight, double Ratio);
     void DrawSketch(int SketchWidth, int SketchHeight);

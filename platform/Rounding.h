@@ -18,3 +18,11 @@ inline QSize DeviceSize(const QSize &logical, double ratio)
     return QSize(static_cast<int>(std::ceil(logical.width() * ratio)),
                  static_cast<int>(std::ceil(logical.height() * ratio)));
 }
+
+// At a fractional ratio a widget's edges fall inside device pixels that the
+// window system gives to the widget although its image leaves them out; such
+// a widget must let what lies beneath it be painted first.
+inline bool CoversItsDevicePixels(double ratio)
+{
+    return ratio == std::floor(ratio);
+}
