@@ -283,7 +283,12 @@ void TBoardImage::paintEvent(QPaintEvent *event)
     // copied through a clip with holes in it takes the raster engine's slow
     // path, several times slower; one rectangle of the region at a time, each
     // part is a plain block copy again.
+    // A region of one rectangle is clip enough, and setting a clip allocates.
     QPainter painter(this);
+    if (event->region().rectCount() == 1) {
+        PaintContent(painter);
+        return;
+    }
     for (const QRect &part : event->region()) {
         painter.setClipRect(part);
         PaintContent(painter);
