@@ -2,6 +2,7 @@
 
 #include "BoardImage.h"
 #include "HighlightMenu.h"
+#include "PaintTarget.h"
 #include "PopupForm.h"
 #include "RadioPanel.h"
 #include "Rounding.h"
@@ -229,23 +230,24 @@ void TBoardHighlight::ForEachMember(Action act)
 
 void TBoardHighlight::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    const qreal ratio = TargetRatio(painter);
     if (!FImagesReady) {
         FImagesReady = true;
-        PrepareOnFirstPaint();
-    } else if (devicePixelRatioF() != FImagesRatio) {
+        PrepareOnFirstPaint(ratio);
+    } else if (ratio != FImagesRatio) {
         // The window went to a screen of another density: the rings are made
         // again from what the photograph shows there, as at a fresh start.
-        RenderImages();
+        RenderImages(ratio);
         UpdateOpaque();
         update();
     }
-    QPainter painter(this);
     painter.drawImage(0, 0, ChosenImage());
 }
 
-void TBoardHighlight::PrepareOnFirstPaint()
+void TBoardHighlight::PrepareOnFirstPaint(qreal ratio)
 {
-    RenderImages();
+    RenderImages(ratio);
     UpdateOpaque();
     const TBoardImage *board = BoardParent();
     FHostMenu = board ? board->Menu() : nullptr;
@@ -253,9 +255,9 @@ void TBoardHighlight::PrepareOnFirstPaint()
         BuildMenuEntry();
 }
 
-void TBoardHighlight::RenderImages()
+void TBoardHighlight::RenderImages(qreal ratio)
 {
-    FImagesRatio = devicePixelRatioF();
+    FImagesRatio = ratio;
     const QImage background = Beneath();
     FIdleImage = Shaded(background, FIdleStrength, false);
     FGlowImage = Shaded(background, FGlowStrength, true);

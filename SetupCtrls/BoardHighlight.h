@@ -96,8 +96,9 @@ private:
     template <typename Action>
     void ForEachMember(Action Act);
 
-    void PrepareOnFirstPaint();
-    void RenderImages();
+    void PrepareOnFirstPaint(qreal Ratio);
+    // Renders the three images at Ratio device pixels per logical pixel.
+    void RenderImages(qreal Ratio);
     QImage Beneath() const;
     QImage Shaded(QImage Image, float Strength, bool WhiteCore) const;
     const QImage &ChosenImage() const;

@@ -1,5 +1,6 @@
 #include "JumperControl.h"
 
+#include "PaintTarget.h"
 #include "RadioPanel.h"
 #include "Rounding.h"
 
@@ -96,28 +97,30 @@ void TJumperControl::DrawPin(TGdiCanvas &canvas, int centreX, int centreY, int r
 // shows has changed, the density of the screen included.
 void TJumperControl::paintEvent(QPaintEvent *)
 {
-    const TFaceKey key = FaceKey();
+    QPainter painter(this);
+    const qreal ratio = TargetRatio(painter);
+    const TFaceKey key = FaceKey(ratio);
     if (FDrawnFace != key) {
-        DrawFace();
+        DrawFace(ratio);
         FDrawnFace = key;
-        KeepOpaqueWhereCovered();
+        KeepOpaqueWhereCovered(ratio);
     }
     ApplyPendingSwap();
-    QPainter(this).drawImage(0, 0, FFace);
+    painter.drawImage(0, 0, FFace);
     FPaintedOnce = true;
 }
 
-TJumperControl::TFaceKey TJumperControl::FaceKey() const
+TJumperControl::TFaceKey TJumperControl::FaceKey(qreal ratio) const
 {
     const TRadioPanel *panel = ParentRadioPanel();
     const QRgb background = ColorToQColor(panel ? panel->Color() : clBtnFace).rgb();
-    return {size(), devicePixelRatioF(), FOrientation, background, FBaseColor, FPinColor,
+    return {size(), ratio, FOrientation, background, FBaseColor, FPinColor,
             FJumperColor, FBorderStyle, PictureState()};
 }
 
-void TJumperControl::KeepOpaqueWhereCovered()
+void TJumperControl::KeepOpaqueWhereCovered(qreal ratio)
 {
-    const bool covers = CoversItsDevicePixels(devicePixelRatioF());
+    const bool covers = CoversItsDevicePixels(ratio);
     if (testAttribute(Qt::WA_OpaquePaintEvent) == covers)
         return;
     setAttribute(Qt::WA_OpaquePaintEvent, covers);
@@ -126,12 +129,12 @@ void TJumperControl::KeepOpaqueWhereCovered()
 
 // The sketch is drawn in logical pixels on the grid of the screen's device
 // pixels, so the face is as sharp as the text beside it.
-void TJumperControl::DrawFace()
+void TJumperControl::DrawFace(qreal ratio)
 {
     const bool vertical = IsVertical(FOrientation);
     const int sketchWidth = vertical ? height() : width();
     const int sketchHeight = vertical ? width() : height();
-    SizeImages(sketchWidth, sketchHeight, devicePixelRatioF());
+    SizeImages(sketchWidth, sketchHeight, ratio);
     DrawSketch(sketchWidth, sketchHeight);
     TurnIntoFace(FSketch.width(), FSketch.height());
 }

@@ -79,10 +79,10 @@ private:
     // Everything the face is drawn from: its size, ratio and orientation,
     // the colours (the background resolved) and the border, and the state.
     using TFaceKey = std::tuple<QSize, qreal, int, QRgb, TColor, TColor, TColor, int, int>;
-    TFaceKey FaceKey() const;
-    void DrawFace();
+    TFaceKey FaceKey(qreal Ratio) const;
+    void DrawFace(qreal Ratio);
     // Opaque only while the face covers every device pixel of the control.
-    void KeepOpaqueWhereCovered();
+    void KeepOpaqueWhereCovered(qreal Ratio);
     // Sizes the images to the device pixels of a sketch given in logical pixels.
     void SizeImages(int SketchWidth, int SketchHeight, double Ratio);
     void DrawSketch(int SketchWidth, int SketchHeight);
