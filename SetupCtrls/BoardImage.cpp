@@ -184,8 +184,7 @@ const QImage &TBoardImage::DeviceBitmap(qreal ratio)
         return FDeviceBitmap;
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          QSize(source->Width(), source->Height()) != deviceSize);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     source->Draw(painter, QRect(QPoint(), dest.size()));
     painter.end();
     FDeviceBitmap = image;
@@ -236,13 +235,16 @@ bool TBoardImage::CentreOnWindow()
     return true;
 }
 
-// At one device pixel per logical pixel the picture draws itself; at any
-// other ratio the bitmap made for that ratio is copied.
+// The picture that suits the ratio draws itself when it has the device
+// pixels of the destination (Picture at 1x, the high-density one at 2x);
+// otherwise the bitmap made for that ratio is copied.
 void TBoardImage::PaintContent(QPainter &painter)
 {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    TGraphic *graphic = FPicture.Graphic();
-    const QImage *deviceBitmap = ratio == 1 ? nullptr : &DeviceBitmap(ratio);
+    TGraphic *graphic = ratio == 1 ? FPicture.Graphic() : SourceFor(ratio);
+    const bool asItIs = ratio == 1
+        || (graphic && QSize(graphic->Width(), graphic->Height()) == DeviceSize(DestRect().size(), ratio));
+    const QImage *deviceBitmap = asItIs ? nullptr : &DeviceBitmap(ratio);
     // An opaque control is not filled by the toolkit, so a picture that turns
     // out undecodable must not leave whatever was there before.
     const bool covered = testAttribute(Qt::WA_OpaquePaintEvent)

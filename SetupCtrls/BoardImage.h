@@ -88,7 +88,8 @@ private:
     void ForgetDeviceBitmap();
     bool HighDensityUsable();
     TGraphic *SourceFor(qreal Ratio);
-    // The picture as the screen shows it at Ratio, made once per ratio and size.
+    // The picture scaled to the device pixels of the destination at Ratio,
+    // made once per ratio and size.
     const QImage &DeviceBitmap(qreal Ratio);
     bool PaletteCheck();
     bool CentreOnWindow();

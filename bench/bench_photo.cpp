@@ -69,6 +69,12 @@ int main(int argc, char *argv[])
     const double bareDecode = MedianNs(rounds, [&] { DecodeWithLibjpeg(data, pixels); });
     const double ourDecode = MedianNs(rounds, [&] { TJpegImage(data).Bitmap(); });
     Report("decode photograph (once per run)", ourDecode, bareDecode);
+    QFile highDensityFile(QStringLiteral(":/card@2x.jpg"));
+    highDensityFile.open(QIODevice::ReadOnly);
+    const QByteArray highDensity = highDensityFile.readAll();
+    const double bareDecode2x = MedianNs(rounds, [&] { DecodeWithLibjpeg(highDensity, pixels); });
+    const double ourDecode2x = MedianNs(rounds, [&] { TJpegImage(highDensity).Bitmap(); });
+    Report("decode 2x photograph (once per run)", ourDecode2x, bareDecode2x);
 
     TBoardImage board;
     board.SetAutoSize(false);

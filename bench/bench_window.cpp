@@ -9,7 +9,7 @@
 #include "FontSubstitutes.h"
 #include "JpegImage.h"
 #include "MainForm.h"
-#include "CountingAllocator.h"
+#include "PaintEvents.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,83 +33,6 @@
 #include <vector>
 
 namespace {
-
-struct TSample {
-    qint64 Ns;
-    long Allocations;
-};
-
-// Times the paint events of one chosen widget as Qt delivers them, so that a
-// figure holds the painter a paint event opens but no repaint bookkeeping;
-// and, while a full repaint is sampled, the time of every paint event by the
-// class of the widget that receives it.
-class TBenchApplication : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    QWidget *Watched = nullptr;
-    std::vector<TSample> Samples;
-    bool ByClass = false;
-    std::map<std::string, qint64> ClassNs;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint || (receiver != Watched && !ByClass))
-            return QApplication::notify(receiver, event);
-        const long before = Allocations;
-        QElapsedTimer timer;
-        timer.start();
-        const bool result = QApplication::notify(receiver, event);
-        const qint64 ns = timer.nsecsElapsed();
-        if (receiver == Watched)
-            Samples.push_back({ns, Allocations - before});
-        if (ByClass)
-            ClassNs[receiver->metaObject()->className()] += ns;
-        return result;
-    }
-};
-
-// A widget whose paint is one block copy: what any paint at least costs.
-class TCopyOnly : public QWidget
-{
-public:
-    TCopyOnly(QWidget *parent, const QImage &image)
-        : QWidget(parent)
-        , FImage(image)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, FImage); }
-
-private:
-    QImage FImage;
-};
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double MedianNs(const std::vector<TSample> &samples)
-{
-    std::vector<double> ns;
-    ns.reserve(samples.size());
-    for (const TSample &sample : samples)
-        ns.push_back(double(sample.Ns));
-    return Median(ns);
-}
-
-double MeanAllocations(const std::vector<TSample> &samples)
-{
-    long total = 0;
-    for (const TSample &sample : samples)
-        total += sample.Allocations;
-    return double(total) / double(samples.size());
-}
 
 qint64 TimeNs(const std::function<void()> &work)
 {

@@ -29,15 +29,25 @@ done
 # Start-up is measured with real processes on a real X server with a window
 # manager, and once more on Qt's offscreen platform, which has no server
 # round trips in it.
-echo "== bench_startup, Xvfb with openbox"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  sleep 1
-  "$1" "$2"
-  kill $wm
-' startup "$bin/bench_startup" "$runs" 2>"$out/bench_startup_xvfb.log" | tee "$out/bench_startup_xvfb.txt" ||
-  echo "bench_startup did not finish; see $out/bench_startup_xvfb.log"
+
+# Runs bench_startup under Xvfb with openbox on a screen of the given size and
+# resource density; the results go to bench_startup_<name>.
+startup_under_xvfb() {  # name screen dpi
+  echo "== bench_startup, Xvfb with openbox, $2 at $3 dpi"
+  xvfb-run -a -s "-screen 0 $2" bash -c '
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+    echo "Xft.dpi: $3" | xrdb -nocpp -merge
+    "$1" "$2"
+    kill $wm
+  ' startup "$bin/bench_startup" "$runs" "$3" 2>"$out/bench_startup_$1.log" | tee "$out/bench_startup_$1.txt" ||
+    echo "bench_startup did not finish; see $out/bench_startup_$1.log"
+}
+startup_under_xvfb xvfb 1280x1024x24 96
+# On a screen of two device pixels per logical pixel the program shows the 2x
+# photograph, and both programs draw at twice the pixels.
+startup_under_xvfb xvfb2x 2048x1536x24 192
 echo "== bench_startup, offscreen"
 QT_QPA_PLATFORM=offscreen "$bin/bench_startup" "$runs" 2>"$out/bench_startup_offscreen.log" |
   tee "$out/bench_startup_offscreen.txt" ||
@@ -62,7 +72,7 @@ judge() {
 echo
 echo "== Figures (each a ratio within one run; raw output in $out)"
 row "figure" "measured" "goal" ""
-for platform in xvfb offscreen; do
+for platform in xvfb xvfb2x offscreen; do
   first=$(figure "bench_startup_$platform" 'main window first paint.*ratio ([0-9.]+)')
   help=$(figure "bench_startup_$platform" 'help window shown.*ratio ([0-9.]+)')
   row "start-up to first paint / bare Qt program ($platform)" "${first:-?}x" "<= 1.20x" "$(judge "$first" 1.20)"
@@ -90,3 +100,11 @@ row "popup opening: first / later (ms)" "${firstPopup:-?} / ${laterPopup:-?}" ""
 row "  later / first" "${popupRatio:-?}x" "" ""
 decode=$(figure bench_photo 'decode photograph.*ratio ([0-9.]+)')
 row "decode photograph / libjpeg directly" "${decode:-?}x" "<= 1.05x" "$(judge "$decode" 1.05)"
+decode2x=$(figure bench_photo 'decode 2x photograph.*ratio ([0-9.]+)')
+row "decode 2x photograph / libjpeg directly" "${decode2x:-?}x" "<= 1.05x" "$(judge "$decode2x" 1.05)"
+for subject in "board image" ring jumper; do
+  ratio=$(figure bench_highdensity "$subject paint at 2x.*ratio ([0-9.]+)")
+  allocations=$(figure bench_highdensity "$subject paint at 2x.* ([-+][0-9.]+) over copy-only")
+  row "$subject paint at 2x / copy-only widget at 2x" "${ratio:-?}x" "<= 1.05x" "$(judge "$ratio" 1.05)"
+  row "  allocations per $subject paint at 2x over copy-only" "${allocations:-?}" "0" "$(judge "$allocations" 0)"
+done

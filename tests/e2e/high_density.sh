@@ -76,26 +76,18 @@ PY
 # Every area is measured; those that look like doubled 1x images are listed.
 doubled=()
 
-# Notes the area unless at least a quarter of the blocks in the rectangle are mixed,
-# as they are in a picture with grain and soft edges.
-expect_detail() {  # what left top width height
-  local what=$1 counts
-  shift
-  counts=$(mixed_blocks "$@")
-  echo "$what: $counts mixed / all blocks"
-  read -r mixed blocks <<<"$counts"
-  [ "$blocks" -gt 0 ] && [ $((mixed * 4)) -ge "$blocks" ] || doubled+=("$what")
-}
-
-# A drawing of flat colours is mixed only along its curves: the round pins and
+# Notes the area as doubled unless enough of its blocks are mixed.  In a
+# picture with grain and soft edges at least a quarter of them are; a drawing
+# of flat colours is mixed only along its curves, where the round pins and
 # corners of a true 2x drawing give a few dozen such blocks, a doubled one none.
-expect_curves() {  # what left top width height
-  local what=$1 counts
-  shift
+expect_mixed() {  # what picture|drawing left top width height
+  local what=$1 kind=$2 counts mixed blocks enough
+  shift 2
   counts=$(mixed_blocks "$@")
   echo "$what: $counts mixed / all blocks"
   read -r mixed blocks <<<"$counts"
-  [ "$mixed" -ge 8 ] || doubled+=("$what")
+  if [ "$kind" = picture ]; then enough=$(((blocks + 3) / 4)); else enough=8; fi
+  [ "$blocks" -gt 0 ] && [ "$mixed" -ge "$enough" ] || doubled+=("$what")
 }
 
 import -window root "$shot"
@@ -103,9 +95,9 @@ client_geometry "$main"
 OX=$X OY=$Y
 read -r BX BY < <(photo_origin) || fail "no photograph in the main window"
 # Between the bridge chip and the buffers, away from every ring: a 180 x 100 area.
-expect_detail photograph $((BX + 2 * 160)) $((BY + 2 * 100)) 360 200
+expect_mixed photograph picture $((BX + 2 * 160)) $((BY + 2 * 100)) 360 200
 # The Buffer Enabling ring, 26 x 38 at (290, 22), less a margin for rounding.
-expect_detail ring $((BX + 2 * 290 + 4)) $((BY + 2 * 22 + 4)) 44 68
+expect_mixed ring picture $((BX + 2 * 290 + 4)) $((BY + 2 * 22 + 4)) 44 68
 
 # The jumper drawing in a popup: around the pins, which are the only yellow in it.
 jumper_in_popup() {  # title ring-x ring-y
@@ -120,7 +112,7 @@ jumper_in_popup() {  # title ring-x ring-y
   bounds=$(convert "$shot" -crop "${W}x${H}+${X}+${Y}" +repage -fill black +opaque '#ffff00' \
              -fill white -opaque '#ffff00' -trim -format '%w %h %X %Y' info:) || fail "no pins in $title"
   read -r PW PH PX PY <<<"${bounds//+/}"
-  expect_curves "$title drawing" $((X + PX - 6)) $((Y + PY - 6)) $((PW + 12)) $((PH + 12))
+  expect_mixed "$title drawing" drawing $((X + PX - 6)) $((Y + PY - 6)) $((PW + 12)) $((PH + 12))
   xdotool mousemove 5 1500
   wait_gone "^$title\$" || fail "$title popup stayed after the pointer left"
 }
