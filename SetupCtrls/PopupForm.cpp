@@ -103,11 +103,11 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList &lines)
     FPopupStatus->setGeometry(0, ch - StatusHeight, cw, StatusHeight);
     TAnchorKeeper::SetAnchors(FPopupStatus, akLeft | akRight | akBottom);
 
-    FPreviousButton = AddButton("PreviousButton", QStringLiteral("Previous"),
+    FPreviousButton = AddButton("PreviousButton", tr("Previous"),
                                 QRect(6, buttonTop, ButtonWidth, ButtonHeight), akLeft | akBottom);
-    FNextButton = AddButton("NextButton", QStringLiteral("Next"),
+    FNextButton = AddButton("NextButton", tr("Next"),
                             QRect((cw - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight), akBottom);
-    FDoneButton = AddButton("DoneButton", QStringLiteral("Done"),
+    FDoneButton = AddButton("DoneButton", tr("Done"),
                             QRect(cw - 64, buttonTop, ButtonWidth, ButtonHeight), akRight | akBottom);
     connect(FPreviousButton, &QPushButton::clicked, this,
             [this] { FHighlight->PreviousButtonClick(FPreviousButton); });

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "CardDescription.h"
+#include "MenuCaption.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,6 +30,10 @@ void TMainForm::LoadLayout()
     font.setPixelSize(11);
     setFont(font);
     FUi->setupUi(this);
+    // Others find these two by caption, so they take it from where the
+    // others look it up, translated alike.
+    FUi->File1->setTitle(TMenuCaption::Text(TMenuCaption::File));
+    FUi->Help1->setTitle(TMenuCaption::Text(TMenuCaption::Help));
 
     QPalette white = FUi->centralwidget->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -62,7 +67,7 @@ void TMainForm::LoadSupporter()
     SetSup->SetCompanyName(QStringLiteral("KIRVO"));
     SetSup->SetCardNameA(QStringLiteral("RX-LINE-77(Q)/55Q"));
     SetSup->SetCardNameB(QStringLiteral("RX-LINE77(Q)/55Q"));
-    SetSup->SetCallHow(QStringLiteral("between 8 am and 5 pm Pacific Time at 1-800-555-0177"));
+    SetSup->SetCallHow(tr("between 8 am and 5 pm Pacific Time at 1-800-555-0177"));
     SetSup->SetChangeButtons(true);
     SetSup->SetOnGetCardString(
         [this](QObject *sender, std::int32_t index) { return SetSupGetCardString(sender, index); });
