@@ -61,8 +61,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rxline-setup)
 set(CPACK_PACKAGE_VENDOR "RX-LINE setup developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Guide for setting the option jumpers of RX-LINE PCI digital I/O cards")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-This program guides you through setting the option jumpers of the
+# CPack puts the summary first, as the synopsis, and this below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "This program guides you through setting the option jumpers of the
 RX-LINE-77(Q)/55Q family of PCI digital input/output cards, before the card
 is installed and again afterwards.
 

@@ -38,7 +38,8 @@ cd "$(mktemp -d)"
 start_session
 main=$(wait_window '^Setup$') || fail "unpacked program showed no window"
 wait_window '^Instructions for Settings utility$' >/dev/null || fail "unpacked program showed no help window"
-xprop -id "$main" _NET_WM_ICON | grep -q '= ' || fail "main window has no icon"
+icon=$(xprop -id "$main" _NET_WM_ICON)
+[[ $icon == *"Icon ("* ]] || fail "main window has no icon"
 close_window "$main"
 wait_exit || fail "exit code $?"
 echo "package: ok"
