@@ -12,12 +12,13 @@
 
 namespace {
 
+// Said before any translation can be loaded, so always in English.
 const char *const NoDisplayLine =
     "rxline-setup: no graphical display could be opened; start the program from a desktop "
     "session, or set DISPLAY or WAYLAND_DISPLAY to a running one.\n";
-const char *const WaylandLine =
-    "rxline-setup: running on Wayland without an X display; the compositor may place the "
-    "windows itself, so a popup may not stand beside its ring.\n";
+const char *const WaylandLine = QT_TRANSLATE_NOOP(
+    "TDesktopSession", "rxline-setup: running on Wayland without an X display; the compositor may "
+                       "place the windows itself, so a popup may not stand beside its ring.\n");
 
 const char *const DesktopFileName = "org.example.rxlinesetup";
 const char *const IconName = "rxline-setup";
@@ -54,14 +55,13 @@ void TDesktopSession::Prepare()
 void TDesktopSession::Settle()
 {
     ReleaseMessages();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        std::fputs(WaylandLine, stderr);
-
     const QString data = DataFolder();
     if (LoadTranslation(QLocale::system(), QStringLiteral("rxline-setup"),
                         data + QStringLiteral("/rxline-setup/translations")))
         LoadTranslation(QLocale::system(), QStringLiteral("qtbase"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        std::fputs(tr(WaylandLine).toLocal8Bit().constData(), stderr);
     QApplication::setWindowIcon(ApplicationIcon(data + QStringLiteral("/icons/hicolor")));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
 }

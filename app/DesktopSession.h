@@ -4,6 +4,7 @@
 // window icon and the name of its desktop entry.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QString>
@@ -11,6 +12,8 @@
 
 class TDesktopSession
 {
+    Q_DECLARE_TR_FUNCTIONS(TDesktopSession)
+
 public:
     // Before the application object exists: asks for the platform to open,
     // and turns a display that cannot be opened into one line on standard
