@@ -56,6 +56,8 @@ void TDesktopSession::Settle()
 {
     ReleaseMessages();
     const QString data = DataFolder();
+    // Qt's own texts, such as the message boxes' buttons, follow only when the
+    // program's are translated too, so a window never mixes two languages.
     if (LoadTranslation(QLocale::system(), QStringLiteral("rxline-setup"),
                         data + QStringLiteral("/rxline-setup/translations")))
         LoadTranslation(QLocale::system(), QStringLiteral("qtbase"),
