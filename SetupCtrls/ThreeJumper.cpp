@@ -1,6 +1,8 @@
 #include "ThreeJumper.h"
 
 #include "Rounding.h"
+#include "AccessibleNotice.h"
+#include "ThreeJumperAccessible.h"
 
 #include <algorithm>
 
@@ -12,9 +14,10 @@ TThreeJumper::TThreeJumper(QWidget *parent)
 
 void TThreeJumper::SetJumperState(TJumperState value)
 {
-    if (value > jsRight || (value == jsOpen && !FAllowOpen))
+    if (value > jsRight || value == FJumperState || (value == jsOpen && !FAllowOpen))
         return;
     Change(FJumperState, value);
+    TAccessibleNotice::ValueChanged(this, TThreeJumperAccessible::Position(this));
 }
 
 void TThreeJumper::SetAllowOpen(bool value)

@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev
   xvfb xauth xdotool xclip openbox x11-utils imagemagick
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
+  at-spi2-core python3-pyatspi dbus
 )
 if [ "${RXLINE_WITH_CLANG:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)

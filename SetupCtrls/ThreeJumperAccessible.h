@@ -1,0 +1,24 @@
+#pragma once
+// A three-pin jumper drawing as a push button whose value names where the
+// cap sits ("on TST", "on BEN", "open"); pressing it does what a click does.
+
+#include "JumperAccessible.h"
+
+class TThreeJumper;
+
+class TThreeJumperAccessible : public TJumperAccessible
+{
+public:
+    explicit TThreeJumperAccessible(TThreeJumper *Jumper);
+
+    QString text(QAccessible::Text Kind) const override;
+
+    // Where the cap sits, as the value reads.
+    static QString Position(const TThreeJumper *Jumper);
+
+protected:
+    QString PlainName() const override;
+
+private:
+    static const QLabel *LabelAtCap(const TThreeJumper *Jumper);
+};
