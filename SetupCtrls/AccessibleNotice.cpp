@@ -42,4 +42,6 @@ void TAccessibleNotice::ValueChanged(QObject *control, const QString &value)
         return;
     QAccessibleValueChangeEvent event(control, value);
     Send(&event);
+    QAccessibleEvent description(control, QAccessible::DescriptionChanged);
+    Send(&description);
 }

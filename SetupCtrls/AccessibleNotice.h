@@ -18,6 +18,7 @@ public:
 
     // The control's checked state may have changed.
     static void CheckedChanged(QObject *Control);
+    // The control's value changed to Value, and its description with it.
     static void ValueChanged(QObject *Control, const QString &Value);
 
 private:

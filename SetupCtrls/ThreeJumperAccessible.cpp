@@ -32,9 +32,9 @@ TThreeJumperAccessible::TThreeJumperAccessible(TThreeJumper *jumper)
 
 QString TThreeJumperAccessible::text(QAccessible::Text kind) const
 {
-    if (kind == QAccessible::Value)
-        return Position(static_cast<const TThreeJumper *>(widget()));
-    return TJumperAccessible::text(kind);
+    const QString result = TJumperAccessible::text(kind);
+    const bool position = kind == QAccessible::Value || (kind == QAccessible::Description && result.isEmpty());
+    return position ? Position(static_cast<const TThreeJumper *>(widget())) : result;
 }
 
 QString TThreeJumperAccessible::PlainName() const

@@ -151,7 +151,7 @@ private slots:
         QTest::newRow("two-pin drawing") << "Slot8Jumper" << int(QAccessible::CheckBox)
                                          << "IEN jumper" << QString();
         QTest::newRow("three-pin drawing") << "ClockJumper" << int(QAccessible::Button)
-                                           << "TST/BEN jumper" << QString();
+                                           << "TST/BEN jumper" << "on TST";
     }
 
     void namesRolesAndDescriptions()

@@ -77,13 +77,6 @@ def has(node, state):
     return node.getState().contains(state)
 
 
-def focused():
-    for node in descendants(application()):
-        if has(node, pyatspi.STATE_FOCUSED):
-            return node
-    return None
-
-
 def dialog(name):
     return find(pyatspi.ROLE_DIALOG, name)
 
@@ -103,11 +96,18 @@ def labelled_by(node):
 
 
 def combo_text(combo):
-    """What a screen reader reads as the list's current entry."""
-    for node in descendants(combo):
-        if node.getRole() == pyatspi.ROLE_LIST_ITEM and has(node, pyatspi.STATE_SELECTED):
-            return node.name
+    """The list's current entry: the bridge gives it as the list's name."""
     return combo.name
+
+
+def list_of(popup):
+    """The popup's list; it is labelled by the setting the popup is titled with."""
+    for node in descendants(popup):
+        if node.getRole() == pyatspi.ROLE_COMBO_BOX:
+            check(popup.name in labelled_by(node) or node.name == popup.name,
+                  "the %s list is labelled by %s" % (popup.name, labelled_by(node)))
+            return node
+    raise CheckFailed("no list in " + popup.name)
 
 
 def check_tree():
@@ -131,14 +131,12 @@ def check_press_action(ben_ring):
     check(popup.description.startswith("If the TST/BEN jumper"), "popup described as %r" % popup.description)
     wait_for(lambda: has(ben_ring, pyatspi.STATE_CHECKED), "the pressed ring to read checked")
 
-    combo = wait_for(lambda: find(pyatspi.ROLE_COMBO_BOX, "Buffer Enabling")
-                     or next((n for n in descendants(popup) if n.getRole() == pyatspi.ROLE_COMBO_BOX), None),
-                     "the list")
-    check(combo.name == "Buffer Enabling" or "Buffer Enabling" in labelled_by(combo),
-          "the list is neither named nor labelled by its setting: %r, %s" % (combo.name, labelled_by(combo)))
+    combo = list_of(popup)
     wait_for(lambda: has(combo, pyatspi.STATE_FOCUSED), "the focus on the list")
+    check(combo_text(combo) == "Software Tristated", "the list shows %r" % combo_text(combo))
     jumper = find(pyatspi.ROLE_PUSH_BUTTON, "TST/BEN jumper")
     check(jumper is not None, "no TST/BEN jumper in the popup")
+    check(jumper.description == "on TST", "the TST/BEN jumper reads %r" % jumper.description)
     check(find(pyatspi.ROLE_CHECK_BOX, "IEN jumper", visible_only=False) is not None,
           "no IEN jumper check box")
 
@@ -160,15 +158,12 @@ def keyboard_walk(rings):
 
     tab_to(ben_ring, "Buffer Enabling")
     key("Return")
-    popup = wait_for(lambda: dialog("Buffer Enabling"), "Enter to open Buffer Enabling")
-    combo = wait_for(lambda: (lambda n: n if n and n.getRole() == pyatspi.ROLE_COMBO_BOX else None)(focused()),
-                     "the focus on the Buffer Enabling list")
+    combo = list_of(wait_for(lambda: dialog("Buffer Enabling"), "Enter to open Buffer Enabling"))
+    wait_for(lambda: has(combo, pyatspi.STATE_FOCUSED), "the focus on the Buffer Enabling list")
     key("Down")
     wait_for(lambda: combo_text(combo) == "Always Enabled", "the list to show Always Enabled")
     jumper = find(pyatspi.ROLE_PUSH_BUTTON, "TST/BEN jumper")
-    check(jumper is not None, "no TST/BEN jumper")
-    value = jumper.queryValue().currentValue if False else None
-    del value
+    wait_for(lambda: jumper.description == "on BEN", "the drawing to read on BEN")
     key("Escape")
     wait_for(lambda: dialog("Buffer Enabling") is None, "Esc to close Buffer Enabling")
 
@@ -180,15 +175,13 @@ def keyboard_walk(rings):
     tab_to(drawing, "the IEN drawing")
     key("space")
     wait_for(lambda: has(drawing, pyatspi.STATE_CHECKED), "Space to install the IEN jumper")
-    ien_combo = next(n for n in descendants(dialog("Interrupt Enable")) if n.getRole() == pyatspi.ROLE_COMBO_BOX)
+    ien_combo = list_of(dialog("Interrupt Enable"))
     wait_for(lambda: combo_text(ien_combo) == "Enabled", "the IEN list to show Enabled")
     key("Escape")
     wait_for(lambda: dialog("Interrupt Enable") is None, "Esc to close Interrupt Enable")
 
-    # Both settings stay as made when their popups open again.
-    do_action(ben_ring, "Press")
-    wait_for(lambda: dialog("Buffer Enabling"), "Buffer Enabling to open again")
-    del popup
+    # The main window has the focus back, on the ring last pressed.
+    wait_for(lambda: has(ien_ring, pyatspi.STATE_FOCUSED), "the focus back on the Interrupt Enable ring")
 
 
 def main():
