@@ -36,11 +36,14 @@ void TAccessibleNotice::CheckedChanged(QObject *control)
     Send(&event);
 }
 
-void TAccessibleNotice::ValueChanged(QObject *control, const QString &value)
+void TAccessibleNotice::ValueChanged(QObject *control)
 {
     if (!Wanted())
         return;
-    QAccessibleValueChangeEvent event(control, value);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible)
+        return;
+    QAccessibleValueChangeEvent event(control, accessible->text(QAccessible::Value));
     Send(&event);
     QAccessibleEvent description(control, QAccessible::DescriptionChanged);
     Send(&description);

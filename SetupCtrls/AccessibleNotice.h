@@ -6,7 +6,6 @@
 
 class QAccessibleEvent;
 class QObject;
-class QString;
 
 class TAccessibleNotice
 {
@@ -18,8 +17,8 @@ public:
 
     // The control's checked state may have changed.
     static void CheckedChanged(QObject *Control);
-    // The control's value changed to Value, and its description with it.
-    static void ValueChanged(QObject *Control, const QString &Value);
+    // The control's value changed, and its description with it.
+    static void ValueChanged(QObject *Control);
 
 private:
     static bool Wanted();

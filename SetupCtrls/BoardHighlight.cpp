@@ -242,7 +242,7 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawImage(0, 0, ChosenImage());
     painter.end();
-    FFocusIndication.Draw(this);
+    FFocusIndication.Draw();
 }
 
 void TBoardHighlight::PrepareOnFirstPaint()
@@ -340,12 +340,6 @@ void TBoardHighlight::keyPressEvent(QKeyEvent *event)
         Press();
     else
         QWidget::keyPressEvent(event);
-}
-
-void TBoardHighlight::focusInEvent(QFocusEvent *event)
-{
-    FFocusIndication.FocusIn(event->reason());
-    QWidget::focusInEvent(event);
 }
 
 void TBoardHighlight::MouseEnter(bool relayed)

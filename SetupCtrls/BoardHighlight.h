@@ -95,7 +95,6 @@ protected:
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
-    void focusInEvent(QFocusEvent *Event) override;
 
 private:
     TBoardImage *BoardParent() const;
@@ -136,5 +135,5 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
-    TFocusIndication FFocusIndication;
+    TFocusIndication FFocusIndication{this};
 };

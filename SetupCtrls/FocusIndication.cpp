@@ -1,11 +1,20 @@
 #include "FocusIndication.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QWidget>
 
-void TFocusIndication::FocusIn(Qt::FocusReason reason)
+TFocusIndication::TFocusIndication(QWidget *control)
+    : FControl(control)
 {
-    switch (reason) {
+    control->installEventFilter(this);
+}
+
+bool TFocusIndication::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    switch (static_cast<QFocusEvent *>(event)->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:
@@ -18,13 +27,14 @@ void TFocusIndication::FocusIn(Qt::FocusReason reason)
         // A window coming back or a popup closing returns the focus as it was.
         break;
     }
+    return false;
 }
 
-void TFocusIndication::Draw(QWidget *control) const
+void TFocusIndication::Draw() const
 {
-    if (!FByKeyboard || !control->hasFocus())
+    if (!FByKeyboard || !FControl->hasFocus())
         return;
-    QPainter painter(control);
-    painter.setPen(QPen(control->palette().color(QPalette::Highlight), 1, Qt::DotLine));
-    painter.drawRect(control->rect().adjusted(0, 0, -1, -1));
+    QPainter painter(FControl);
+    painter.setPen(QPen(FControl->palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.drawRect(FControl->rect().adjusted(0, 0, -1, -1));
 }

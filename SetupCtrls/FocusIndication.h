@@ -5,17 +5,24 @@
 // moved the focus, so that a window activated with the mouse looks as it
 // always did.
 
-#include <Qt>
+#include <QObject>
 
 class QWidget;
 
-class TFocusIndication
+class TFocusIndication : public QObject
 {
+    Q_OBJECT
 public:
-    void FocusIn(Qt::FocusReason Reason);
-    // Paints the mark over Control while Control has the focus.
-    void Draw(QWidget *Control) const;
+    // Follows how the focus comes to Control.
+    explicit TFocusIndication(QWidget *Control);
+
+    // Paints the mark over the control while it has the focus.
+    void Draw() const;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    QWidget *FControl;
     bool FByKeyboard = false;
 };

@@ -110,7 +110,7 @@ void TJumperControl::paintEvent(QPaintEvent *)
     TurnIntoFace(sketchWidth, sketchHeight);
     ApplyPendingSwap();
     QPainter(this).drawImage(0, 0, FFace);
-    FFocusIndication.Draw(this);
+    FFocusIndication.Draw();
     FPaintedOnce = true;
 }
 
@@ -203,10 +203,4 @@ void TJumperControl::keyPressEvent(QKeyEvent *event)
         PerformClick();
     else
         QWidget::keyPressEvent(event);
-}
-
-void TJumperControl::focusInEvent(QFocusEvent *event)
-{
-    FFocusIndication.FocusIn(event->reason());
-    QWidget::focusInEvent(event);
 }

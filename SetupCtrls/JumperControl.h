@@ -74,7 +74,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
-    void focusInEvent(QFocusEvent *Event) override;
 
 private:
     void SizeImages(int SketchWidth, int SketchHeight);
@@ -93,5 +92,5 @@ private:
     TColor FPinColor = 0x0000FFFF;
     TBorderStyle FBorderStyle = bsSingle;
     bool FLeftPressed = false;
-    TFocusIndication FFocusIndication;
+    TFocusIndication FFocusIndication{this};
 };

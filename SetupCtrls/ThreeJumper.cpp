@@ -1,8 +1,7 @@
 #include "ThreeJumper.h"
 
-#include "Rounding.h"
 #include "AccessibleNotice.h"
-#include "ThreeJumperAccessible.h"
+#include "Rounding.h"
 
 #include <algorithm>
 
@@ -17,7 +16,7 @@ void TThreeJumper::SetJumperState(TJumperState value)
     if (value > jsRight || value == FJumperState || (value == jsOpen && !FAllowOpen))
         return;
     Change(FJumperState, value);
-    TAccessibleNotice::ValueChanged(this, TThreeJumperAccessible::Position(this));
+    TAccessibleNotice::ValueChanged(this);
 }
 
 void TThreeJumper::SetAllowOpen(bool value)

@@ -15,12 +15,10 @@ public:
 
     QString text(QAccessible::Text Kind) const override;
 
-    // Where the cap sits, as the value reads.
-    static QString Position(const TThreeJumper *Jumper);
-
 protected:
     QString PlainName() const override;
 
 private:
-    static const QLabel *LabelAtCap(const TThreeJumper *Jumper);
+    QString Position() const;
+    const QLabel *LabelAtCap() const;
 };

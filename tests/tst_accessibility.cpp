@@ -7,6 +7,7 @@
 #include "AccessibleNotice.h"
 #include "Application.h"
 #include "BoardFixture.h"
+#include "FormComponent.h"
 #include "MainForm.h"
 #include "ThreeJumper.h"
 #include "ThreeJumperAccessible.h"
@@ -88,10 +89,7 @@ class TestAccessibility : public QObject
     template <typename T>
     T *Child(const char *name) const
     {
-        T *found = Form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no component %s", name);
-        return found;
+        return FormComponent<T>(Form.get(), name);
     }
 
     int OpenPopups(const QString &caption) const
