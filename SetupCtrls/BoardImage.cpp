@@ -1,5 +1,6 @@
 #include "BoardImage.h"
 
+#include "AccessibleFactory.h"
 #include "BoardHighlight.h"
 #include "Color.h"
 
@@ -10,6 +11,7 @@
 TBoardImage::TBoardImage(QWidget *parent)
     : QWidget(parent)
 {
+    TAccessibleFactory::Install();
     FPicture.OnChange = [this] { PictureChanged(); };
     resize(105, 105);
     FAspect = 1.0;
@@ -221,7 +223,5 @@ void TBoardImage::StartGuide()
 {
     if (!FFirst)
         return;
-    FFirst->MouseEnter(false);
-    FFirst->Click();
-    FFirst->MouseLeave(false);
+    FFirst->Press();
 }

@@ -1,5 +1,6 @@
 #include "JumperControl.h"
 
+#include "AccessibleFactory.h"
 #include "RadioPanel.h"
 
 #include <QMouseEvent>
@@ -18,7 +19,10 @@ bool IsVertical(TOrientationType orientation)
 TJumperControl::TJumperControl(QWidget *parent)
     : QWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    TAccessibleFactory::Install();
+    // Reached with Tab only: a click must not move the focus into the radio
+    // panel, where the focus coming in resets the list.
+    setFocusPolicy(Qt::TabFocus);
     // The face covers every pixel, so Qt need not paint what lies beneath.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -55,6 +59,12 @@ void TJumperControl::SetBorderStyle(TBorderStyle value)
     if (value > bsSingle)
         return;
     Change(FBorderStyle, value);
+}
+
+void TJumperControl::PerformClick()
+{
+    if (isEnabled())
+        Click();
 }
 
 void TJumperControl::Click()
@@ -100,6 +110,7 @@ void TJumperControl::paintEvent(QPaintEvent *)
     TurnIntoFace(sketchWidth, sketchHeight);
     ApplyPendingSwap();
     QPainter(this).drawImage(0, 0, FFace);
+    FFocusIndication.Draw();
     FPaintedOnce = true;
 }
 
@@ -184,4 +195,12 @@ void TJumperControl::mouseReleaseEvent(QMouseEvent *event)
 // it is no click.
 void TJumperControl::mouseDoubleClickEvent(QMouseEvent *)
 {
+}
+
+void TJumperControl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat())
+        PerformClick();
+    else
+        QWidget::keyPressEvent(event);
 }

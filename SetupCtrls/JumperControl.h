@@ -7,6 +7,7 @@
 #include "SetupTypes.h"
 
 #include "Color.h"
+#include "FocusIndication.h"
 #include "GdiCanvas.h"
 
 #include <QImage>
@@ -38,6 +39,10 @@ public:
     void SetOrientation(TOrientationType Value);
     void SetBorderStyle(TBorderStyle Value);
 
+    // What a click of the left button does, for the keyboard and assistive
+    // tools; a disabled drawing ignores it as it ignores clicks.
+    void PerformClick();
+
     // Raised after the click has moved the jumper on, so it sees the new state.
     TNotifyEvent OnClick;
 
@@ -68,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     void SizeImages(int SketchWidth, int SketchHeight);
@@ -86,4 +92,5 @@ private:
     TColor FPinColor = 0x0000FFFF;
     TBorderStyle FBorderStyle = bsSingle;
     bool FLeftPressed = false;
+    TFocusIndication FFocusIndication{this};
 };

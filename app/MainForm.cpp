@@ -58,6 +58,7 @@ void TMainForm::LoadReferences()
     FUi->IENHighlight1->SetRadioPanel(FUi->IENPanel);
     FUi->IENHighlight2->SetRadioPanel(FUi->IENPanel);
     FUi->BENHighlight->SetRadioPanel(FUi->BENPanel);
+    FUi->BoardImage1->setAccessibleName(tr("Photograph of the %1 card").arg(SetSup->CardName()));
 }
 
 void TMainForm::LoadSupporter()

@@ -12,6 +12,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev librsvg2-bin
   dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
   qt6-wayland weston xwayland
+  at-spi2-core python3-pyatspi dbus
 )
 if [ "${RXLINE_WITH_CLANG:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)
