@@ -1,5 +1,7 @@
 #include "BoardHighlight.h"
 
+#include "AccessibleFactory.h"
+#include "AccessibleNotice.h"
 #include "BoardImage.h"
 #include "HighlightMenu.h"
 #include "PaintTarget.h"
@@ -12,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -74,6 +77,9 @@ int Blend(int base, int ring, float a, float b)
 TBoardHighlight::TBoardHighlight(QWidget *parent)
     : QWidget(parent)
 {
+    TAccessibleFactory::Install();
+    // In the window's tab chain, but a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     resize(65, 65);
     SetHighlightType(htSettings);
 }
@@ -243,6 +249,8 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
         update();
     }
     painter.drawImage(0, 0, ChosenImage());
+    painter.end();
+    FFocusIndication.Draw();
 }
 
 void TBoardHighlight::PrepareOnFirstPaint(qreal ratio)
@@ -336,6 +344,16 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
 }
 
+void TBoardHighlight::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool pressKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (pressKey && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat())
+        Press();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void TBoardHighlight::MouseEnter(bool relayed)
 {
     if (FHot)
@@ -371,6 +389,13 @@ void TBoardHighlight::Click()
     Pin();
 }
 
+void TBoardHighlight::Press()
+{
+    MouseEnter(false);
+    Click();
+    MouseLeave(false);
+}
+
 void TBoardHighlight::Pin()
 {
     if (FPopup) {
@@ -378,6 +403,34 @@ void TBoardHighlight::Pin()
         CheckMenuEntry(true);
     }
     ForEachMember([](TBoardHighlight *member) { member->PinAndFocus(); });
+    ReportCheckedToGroup();
+}
+
+bool TBoardHighlight::PopupPinned() const
+{
+    return FPopup && FPinned && FPopup->isVisible();
+}
+
+bool TBoardHighlight::GroupPopupPinned() const
+{
+    if (PopupPinned())
+        return true;
+    const TBoardImage *board = BoardParent();
+    if (!board)
+        return false;
+    const QObjectList &children = board->children();
+    return std::any_of(children.begin(), children.end(), [this](const QObject *child) {
+        return IsGroupMember(child) && static_cast<const TBoardHighlight *>(child)->PopupPinned();
+    });
+}
+
+void TBoardHighlight::ReportCheckedToGroup()
+{
+    TAccessibleNotice::CheckedChanged(this);
+    ForEachMember([this](TBoardHighlight *member) {
+        if (member != this)
+            TAccessibleNotice::CheckedChanged(member);
+    });
 }
 
 void TBoardHighlight::PinAndFocus()
@@ -467,6 +520,7 @@ void TBoardHighlight::PopupClosed(QObject *)
         FPopup->SetCloseOnLeave(false);
     ClearHot();
     ForEachMember([](TBoardHighlight *member) { member->ClearHot(); });
+    ReportCheckedToGroup();
 }
 
 void TBoardHighlight::BuildMenuEntry()

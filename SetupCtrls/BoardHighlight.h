@@ -7,6 +7,7 @@
 #include "SetupTypes.h"
 
 #include "Color.h"
+#include "FocusIndication.h"
 
 #include <QImage>
 #include <QPointer>
@@ -41,6 +42,8 @@ public:
     bool Hot() const { return FHot; }
     bool Pinned() const { return FPinned; }
     bool PopupActive() const { return FPopupActive; }
+    // Whether the group's popup, whichever member built it, is shown and pinned.
+    bool GroupPopupPinned() const;
     bool ImagesReady() const { return FImagesReady; }
     TPopupForm *Popup() const;
     QMenuBar *HostMenu() const;
@@ -64,6 +67,9 @@ public:
     void MouseEnter(bool Relayed);
     void MouseLeave(bool Relayed);
     void Click();
+    // Pointer entered, click, pointer left: opens the popup pinned, with the
+    // focus, as the guided tour does; a keyboard has no hover before its click.
+    void Press();
     void Pin();
     void PinAndFocus();
     void ClearHot();
@@ -88,10 +94,13 @@ protected:
     void leaveEvent(QEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     TBoardImage *BoardParent() const;
     bool IsGroupMember(const QObject *Object) const;
+    bool PopupPinned() const;
+    void ReportCheckedToGroup();
     bool PanelClaimedElsewhere(const TRadioPanel *Panel) const;
     template <typename Action>
     void ForEachMember(Action Act);
@@ -129,4 +138,5 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
+    TFocusIndication FFocusIndication{this};
 };

@@ -1,5 +1,6 @@
 #include "BoardImage.h"
 
+#include "AccessibleFactory.h"
 #include "BoardHighlight.h"
 #include "Color.h"
 #include "Rounding.h"
@@ -13,6 +14,7 @@
 TBoardImage::TBoardImage(QWidget *parent)
     : QWidget(parent)
 {
+    TAccessibleFactory::Install();
     FPicture.OnChange = [this] { PictureChanged(); };
     FHighDensityPicture.OnChange = [this] { HighDensityPictureChanged(); };
     resize(105, 105);
@@ -310,7 +312,5 @@ void TBoardImage::StartGuide()
 {
     if (!FFirst)
         return;
-    FFirst->MouseEnter(false);
-    FFirst->Click();
-    FFirst->MouseLeave(false);
+    FFirst->Press();
 }

@@ -18,18 +18,14 @@ namespace {
 
 const QByteArray CrLf("\r\n");
 
-// Text inserted into the RTF is escaped, so that a name holding \ { or } can
-// neither end a group early nor start a control word; characters beyond ASCII
-// go as \uN with a '?' for readers without Unicode.
-QByteArray RtfText(const QString &text)
+// Characters beyond ASCII go as \uN with a '?' for readers without Unicode;
+// the rest, control words and groups included, is taken as it is.
+QByteArray RtfMarkup(const QString &markup)
 {
     QByteArray rtf;
-    for (const QChar c : text) {
+    for (const QChar c : markup) {
         const char16_t unit = c.unicode();
-        if (unit == u'\\' || unit == u'{' || unit == u'}') {
-            rtf += '\\';
-            rtf += char(unit);
-        } else if (unit < 0x80) {
+        if (unit < 0x80) {
             rtf += char(unit);
         } else {
             const int signedUnit = unit < 0x8000 ? int(unit) : int(unit) - 0x10000;
@@ -39,10 +35,30 @@ QByteArray RtfText(const QString &text)
     return rtf;
 }
 
+// Text inserted into the RTF is escaped, so that a name holding \ { or } can
+// neither end a group early nor start a control word.
+QByteArray RtfText(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'{' || c == u'}')
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return RtfMarkup(escaped);
+}
+
+// The translatable paragraphs carry their own colour and size groups, so a
+// translation can move the coloured words within its sentence.
+QByteArray Paragraph(const QString &markup)
+{
+    return RtfMarkup(markup) + R"(\par\par)" + CrLf;
+}
+
 } // namespace
 
 THelpForm::THelpForm(QWidget *owner, const QByteArray &helpText)
-    : TSupportForm(owner, QStringLiteral("HelpForm"), QStringLiteral("Instructions for Settings utility"))
+    : TSupportForm(owner, QStringLiteral("HelpForm"), tr("Instructions for Settings utility"))
 {
     BuildLabel();
     BuildRich(helpText);
@@ -55,7 +71,7 @@ void THelpForm::BuildLabel()
     FHelpLabel = new QLabel(this);
     FHelpLabel->setObjectName(QStringLiteral("HelpLabel"));
     FHelpLabel->setTextFormat(Qt::PlainText);
-    FHelpLabel->setText(QStringLiteral("How to use this program"));
+    FHelpLabel->setText(tr("How to use this program"));
     FHelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont font(QStringLiteral("Verdana"), 12);
     font.setBold(true);
@@ -81,7 +97,7 @@ void THelpForm::BuildRich(const QByteArray &helpText)
 
 void THelpForm::BuildStartButton()
 {
-    FStartButton = new QPushButton(QStringLiteral("Start"), this);
+    FStartButton = new QPushButton(tr("Start"), this);
     FStartButton->setObjectName(QStringLiteral("StartButton"));
     FStartButton->setGeometry(0, 105, 173, 25);
     SetDefaultButton(FStartButton);
@@ -156,31 +172,31 @@ QByteArray THelpForm::HelpText(const QString &companyName, const QString &cardNa
     rtf += R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
            R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;\red255\green64\blue64;})"
            R"(\viewkind4\uc1\pard\f0\fs32\cf0)" + CrLf + R"({\b )";
-    rtf += RtfText(companyName + QLatin1Char(' ') + cardName + seriesWord);
-    rtf += R"( Settings Program}\par\par\fs24)" + CrLf;
-    rtf += "This program will help you configure the option jumpers and settings associated with "
-           "this product. You should have the product in-hand when first using this program."
-           R"(\par\par)" + CrLf;
-    rtf += R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.\par\par)" + CrLf;
-    rtf += R"({\cf2\fs24\b Blue circles} are informational only. They provide information on standard )"
-           R"(and optional features of the product family.\par\par)" + CrLf;
-    rtf += R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require )"
-           "actually controlling the hardware device. Run this settings program again once the card "
-           "is installed. ";
-    rtf += R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this program, )"
-           R"(then perform the {\cf3 calibration circles}.\par\par)" + CrLf;
-    rtf += R"(Mouse over the highlight circles to see configuration or information popups for )"
-           R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to make )"
-           "its popup remain on-screen. ";
-    rtf += R"(You can have all or as many of these popups onscreen at the same time as you desire.\par\par)" + CrLf;
+    rtf += RtfText(tr("%1 Settings Program").arg(companyName + QLatin1Char(' ') + cardName + seriesWord));
+    rtf += R"(}\par\par\fs24)" + CrLf;
+    rtf += Paragraph(tr("This program will help you configure the option jumpers and settings associated with "
+                        "this product. You should have the product in-hand when first using this program."));
+    rtf += Paragraph(tr(R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.)"));
+    rtf += Paragraph(tr(R"({\cf2\fs24\b Blue circles} are informational only. They provide information on standard )"
+                        "and optional features of the product family."));
+    rtf += Paragraph(tr(R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require )"
+                        "actually controlling the hardware device. Run this settings program again once the card "
+                        "is installed. "
+                        R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this program, )"
+                        R"(then perform the {\cf3 calibration circles}.)"));
+    rtf += Paragraph(tr(R"(Mouse over the highlight circles to see configuration or information popups for )"
+                        R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to make )"
+                        "its popup remain on-screen. "
+                        "You can have all or as many of these popups onscreen at the same time as you desire."));
     if (multiPort)
-        rtf += R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the )"
-               "configuration options for each port are handled identically; "
-               "this program only shows the setup once, but you need to perform this setup for "
-               R"(each group of options on your device.\par\par)" + CrLf;
+        rtf += Paragraph(tr(R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the )"
+                            "configuration options for each port are handled identically; "
+                            "this program only shows the setup once, but you need to perform this setup for "
+                            "each group of options on your device."));
     if (listsCards)
-        rtf += "To see a list of " + RtfText(cardName) + " cards installed, click \"Display "
-             + RtfText(cardName) + " Cards Installed\" under the File menu." + R"(\par\par)" + CrLf;
+        rtf += Paragraph(tr("To see a list of %1 cards installed, click \"Display %1 Cards Installed\" under the "
+                            "File menu.")
+                             .arg(QString::fromLatin1(RtfText(cardName))));
     rtf += "}";
     return rtf;
 }

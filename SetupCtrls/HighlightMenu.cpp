@@ -1,6 +1,7 @@
 #include "HighlightMenu.h"
 
 #include "BoardHighlight.h"
+#include "MenuCaption.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,14 +21,15 @@ struct TCategoryName {
 
 // Indexed by THighlightType.
 const TCategoryName CategoryNames[] = {
-    {"&Options", "Options"},
-    {"&Settings", "Settings"},
-    {"&Calibration", "Calibration"},
+    {TMenuCaption::Options, "Options"},
+    {TMenuCaption::Settings, "Settings"},
+    {TMenuCaption::Calibration, "Calibration"},
 };
 
 // The order the menu bar keeps; a new category goes before the first item
 // present that this list puts after it.
-const char *const BarOrder[] = {"&Settings", "&Calibration", "&Options", "&Help"};
+const char *const BarOrder[] = {TMenuCaption::Settings, TMenuCaption::Calibration,
+                                TMenuCaption::Options, TMenuCaption::Help};
 
 // A title without a letter or "_" leaves no stem, and a bare number is no
 // valid object name.
@@ -37,9 +39,10 @@ using TBinding = QPointer<TBoardHighlight>;
 
 QAction *InsertionPoint(const QMenuBar *menu, THighlightType kind)
 {
-    const QString own = THighlightMenu::CategoryCaption(kind);
-    const auto *ownPlace = std::find(std::begin(BarOrder), std::end(BarOrder), own);
-    const QStringList later(ownPlace + 1, std::end(BarOrder));
+    const auto *ownPlace = std::find(std::begin(BarOrder), std::end(BarOrder), CategoryNames[kind].Caption);
+    QStringList later;
+    for (const auto *place = ownPlace + 1; place != std::end(BarOrder); ++place)
+        later.append(TMenuCaption::Text(*place));
     const QList<QAction *> items = menu->actions();
     for (QAction *item : items)
         if (later.contains(item->text()))
@@ -51,7 +54,7 @@ QAction *InsertionPoint(const QMenuBar *menu, THighlightType kind)
 
 QString THighlightMenu::CategoryCaption(THighlightType kind)
 {
-    return QString::fromLatin1(CategoryNames[kind].Caption);
+    return TMenuCaption::Text(CategoryNames[kind].Caption);
 }
 
 QMenu *THighlightMenu::Category(const QMenuBar *menu, THighlightType kind)

@@ -1,5 +1,6 @@
 #include "JumperControl.h"
 
+#include "AccessibleFactory.h"
 #include "PaintTarget.h"
 #include "RadioPanel.h"
 #include "Rounding.h"
@@ -20,7 +21,10 @@ bool IsVertical(TOrientationType orientation)
 TJumperControl::TJumperControl(QWidget *parent)
     : QWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    TAccessibleFactory::Install();
+    // Reached with Tab only: a click must not move the focus into the radio
+    // panel, where the focus coming in resets the list.
+    setFocusPolicy(Qt::TabFocus);
     // The face covers every pixel, so Qt need not paint what lies beneath;
     // at a fractional device pixel ratio it may not, see KeepOpaqueWhereCovered.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -58,6 +62,12 @@ void TJumperControl::SetBorderStyle(TBorderStyle value)
     if (value > bsSingle)
         return;
     Change(FBorderStyle, value);
+}
+
+void TJumperControl::PerformClick()
+{
+    if (isEnabled())
+        Click();
 }
 
 void TJumperControl::Click()
@@ -107,6 +117,8 @@ void TJumperControl::paintEvent(QPaintEvent *)
     }
     ApplyPendingSwap();
     painter.drawImage(0, 0, FFace);
+    painter.end();
+    FFocusIndication.Draw();
     FPaintedOnce = true;
 }
 
@@ -225,4 +237,12 @@ void TJumperControl::mouseReleaseEvent(QMouseEvent *event)
 // it is no click.
 void TJumperControl::mouseDoubleClickEvent(QMouseEvent *)
 {
+}
+
+void TJumperControl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat())
+        PerformClick();
+    else
+        QWidget::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "SetupTypes.h"
 
 #include "Color.h"
+#include "FocusIndication.h"
 #include "GdiCanvas.h"
 
 #include <QImage>
@@ -41,6 +42,10 @@ public:
     void SetOrientation(TOrientationType Value);
     void SetBorderStyle(TBorderStyle Value);
 
+    // What a click of the left button does, for the keyboard and assistive
+    // tools; a disabled drawing ignores it as it ignores clicks.
+    void PerformClick();
+
     // Raised after the click has moved the jumper on, so it sees the new state.
     TNotifyEvent OnClick;
 
@@ -74,6 +79,7 @@ protected:
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     // Everything the face is drawn from: its size, ratio and orientation,
@@ -102,4 +108,5 @@ private:
     bool FLeftPressed = false;
     // The face is drawn again only when what it is drawn from has changed.
     std::optional<TFaceKey> FDrawnFace;
+    TFocusIndication FFocusIndication{this};
 };

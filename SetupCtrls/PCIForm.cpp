@@ -7,7 +7,7 @@
 #include <algorithm>
 
 TPCIForm::TPCIForm(QWidget *owner, const QString &cardName)
-    : TSupportForm(owner, QStringLiteral("PCIForm"), cardName + QStringLiteral(" Cards installed"))
+    : TSupportForm(owner, QStringLiteral("PCIForm"), tr("%1 Cards installed").arg(cardName))
 {
     show();
     FPCIMemo = AddMemo(QStringLiteral("PCIMemo"));
@@ -35,6 +35,6 @@ bool TPCIForm::FillListing(std::int32_t count, const std::function<QString(std::
         }
     }
     if (!found)
-        FPCIMemo->setPlainText(QStringLiteral("No Card Found"));
+        FPCIMemo->setPlainText(tr("No Card Found"));
     return found;
 }

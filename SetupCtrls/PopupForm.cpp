@@ -1,11 +1,14 @@
 #include "PopupForm.h"
 
+#include "AccessibleFactory.h"
 #include "BoardHighlight.h"
 #include "RadioPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +45,7 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
                              | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , FHighlight(highlight)
 {
+    TAccessibleFactory::Install();
     setFont(highlight->window()->font());
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TPopupForm::FocusWindowChanged);
 }
@@ -67,7 +71,37 @@ QPoint TPopupForm::TakeIn(TRadioPanel *panel)
     panel->show();
     TAnchorKeeper::SetAnchors(panel, panel->FinalAnchors());
     panel->SetInPopup(true);
+    // The panel shows no focus of its own: the focus given to it goes on to
+    // its first control, the list that chooses the setting.
+    panel->setFocusProxy(FirstTabStop(panel));
+    NameLists(panel, FHighlight->PopupCaption());
     return laidOut;
+}
+
+QWidget *TPopupForm::FirstTabStop(QWidget *container)
+{
+    for (QWidget *next = container->nextInFocusChain(); container->isAncestorOf(next);
+         next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && !next->isHidden())
+            return next;
+    return nullptr;
+}
+
+// A list chooses the setting the popup is titled with.  Some screen readers
+// read a list's accessible name, others the label it is the buddy of; the
+// label stays hidden, so the popup looks as it always did.
+void TPopupForm::NameLists(QWidget *panel, const QString &name)
+{
+    const QList<QComboBox *> lists = panel->findChildren<QComboBox *>();
+    for (QComboBox *list : lists) {
+        if (!list->accessibleName().isEmpty())
+            continue;
+        list->setAccessibleName(name);
+        auto *label = new QLabel(name, list->parentWidget());
+        label->setObjectName(list->objectName() + QLatin1String("Label"));
+        label->hide();
+        label->setBuddy(list);
+    }
 }
 
 QSize TPopupForm::FrameExtent() const
@@ -103,11 +137,11 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList &lines)
     FPopupStatus->setGeometry(0, ch - StatusHeight, cw, StatusHeight);
     TAnchorKeeper::SetAnchors(FPopupStatus, akLeft | akRight | akBottom);
 
-    FPreviousButton = AddButton("PreviousButton", QStringLiteral("Previous"),
+    FPreviousButton = AddButton("PreviousButton", tr("Previous"),
                                 QRect(6, buttonTop, ButtonWidth, ButtonHeight), akLeft | akBottom);
-    FNextButton = AddButton("NextButton", QStringLiteral("Next"),
+    FNextButton = AddButton("NextButton", tr("Next"),
                             QRect((cw - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight), akBottom);
-    FDoneButton = AddButton("DoneButton", QStringLiteral("Done"),
+    FDoneButton = AddButton("DoneButton", tr("Done"),
                             QRect(cw - 64, buttonTop, ButtonWidth, ButtonHeight), akRight | akBottom);
     connect(FPreviousButton, &QPushButton::clicked, this,
             [this] { FHighlight->PreviousButtonClick(FPreviousButton); });
@@ -193,6 +227,15 @@ void TPopupForm::FocusWindowChanged(QWindow *now)
     const TNotifyEvent &handler = mine ? OnActivate : OnDeactivate;
     if (handler)
         handler(this);
+}
+
+// Esc does what Done does; a list whose choices are open closes them first.
+void TPopupForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && FDoneButton)
+        FHighlight->DoneButtonClick(FDoneButton);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 // Accepting hides the window; it is never destroyed on close.

@@ -63,10 +63,13 @@ public:
 protected:
     bool event(QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     QSize FrameExtent() const;
+    static QWidget *FirstTabStop(QWidget *Container);
+    void NameLists(QWidget *Panel, const QString &Name);
     QPushButton *AddButton(const char *Name, const QString &Caption, const QRect &Bounds,
                            TAnchors Anchors);
     void WatchPointerLeaving();

@@ -1,5 +1,6 @@
 #include "RadioPanel.h"
 
+#include "AccessibleFactory.h"
 #include "TwoJumper.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 TRadioPanel::TRadioPanel(QWidget *parent)
     : QWidget(parent)
 {
+    TAccessibleFactory::Install();
     // In the main window the panel keeps these anchors; FinalAnchors waits
     // for the popup.
     TAnchorKeeper::SetAnchors(this, DefaultAnchors);

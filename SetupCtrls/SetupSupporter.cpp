@@ -5,6 +5,7 @@
 #include "ClickBinding.h"
 #include "ClientArea.h"
 #include "DriverLibrary.h"
+#include "MenuCaption.h"
 #include "MessageBox.h"
 #include "OutOfResources.h"
 #include "TimerWindow.h"
@@ -71,7 +72,7 @@ void TSetupSupporter::CreateSupportWindows()
         return;
     FBuilt = true;
     const QString cardName = CardName();
-    const QString seriesWord = FbSeries ? QStringLiteral(" Series") : QString();
+    const QString seriesWord = FbSeries ? tr(" Series") : QString();
     QWidget *mainWindow = MainWindow();
 
     FHeaderLabel = CreateHeaderLabel(mainWindow);
@@ -88,10 +89,8 @@ void TSetupSupporter::CreateSupportWindows()
         TELLUX::LoadDriverLibrary();
         found = ListCards();
     }
-    FHeaderLabel->setText(found ? cardName + seriesWord + QStringLiteral(" Settings Program")
-                                : QStringLiteral("No ") + cardName
-                                      + (FbSeries ? QStringLiteral(" Series Card") : QString())
-                                      + QStringLiteral(" Found"));
+    FHeaderLabel->setText(found ? tr("%1 Settings Program").arg(cardName + seriesWord)
+                                : tr("No %1 Found").arg(FbSeries ? tr("%1 Series Card").arg(cardName) : cardName));
     FHelpPending = true;
     UpdateTimer();
 }
@@ -126,9 +125,9 @@ void TSetupSupporter::AddDisplayPCIEntry(QWidget *mainWindow, const QString &car
         return;
     for (QAction *item : menuBar->actions()) {
         QMenu *menu = item->menu();
-        if (!menu || menu->title() != QLatin1String("&File"))
+        if (!menu || menu->title() != TMenuCaption::Text(TMenuCaption::File))
             continue;
-        auto *entry = new QAction(QStringLiteral("Display ") + cardName + QStringLiteral(" Cards Installed"), menu);
+        auto *entry = new QAction(tr("Display %1 Cards Installed").arg(cardName), menu);
         entry->setObjectName(QStringLiteral("DisplayPCI"));
         connect(entry, &QAction::triggered, this, [this, entry] { DisplayPCIClick(entry); });
         menu->insertAction(menu->actions().value(0, nullptr), entry);
@@ -169,7 +168,7 @@ void TSetupSupporter::UpdateTimer()
 {
     FTimer->Stop();
     if ((FCalibrating || FHelpPending) && !FTimer->Start(TimerPeriodMs))
-        throw EOutOfResources("Not enough timers available");
+        throw EOutOfResources(tr("Not enough timers available").toLocal8Bit().toStdString());
 }
 
 void TSetupSupporter::TimerTick()
@@ -197,7 +196,7 @@ bool TSetupSupporter::AddCalibDisplay(const TCalibDisplay &display)
 void TSetupSupporter::StartCalibration()
 {
     if (FChangeButtons)
-        GiveRunButtons(FOnStopButtonClick, QStringLiteral("Stop"));
+        GiveRunButtons(FOnStopButtonClick, tr("Stop"));
     SetCalibrating(true);
 }
 
@@ -212,7 +211,7 @@ void TSetupSupporter::SetCalibrating(bool value)
 void TSetupSupporter::StopCalibration()
 {
     if (FChangeButtons)
-        GiveRunButtons(FOnStartButtonClick, QStringLiteral("Start"));
+        GiveRunButtons(FOnStartButtonClick, tr("Start"));
     SetCalibrating(false);
 }
 
@@ -228,7 +227,7 @@ void TSetupSupporter::GiveRunButtons(const TNotifyEvent &handler, const QString 
 
 void TSetupSupporter::ShowChannel(quint8 channel, const QString &text)
 {
-    const QString line = QStringLiteral("Channel ") + QString::number(channel) + QLatin1Char('\t') + text;
+    const QString line = tr("Channel %1").arg(channel) + QLatin1Char('\t') + text;
     for (std::size_t i = 0; i < FCalibDisplays.size(); ++i) {
         QComboBox *box = ControlAt(FCalibDisplays[i].ChannelBox);
         if (!box)
@@ -268,8 +267,8 @@ void TSetupSupporter::CalibrationPass()
 void TSetupSupporter::ReportMissingReader()
 {
     SetCalibrating(false);
-    MessageBox(QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
-               QStringLiteral("OnGetCalibString Not Assigned"),
+    MessageBox(tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
+               tr("OnGetCalibString Not Assigned"),
                MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
     StopCalibration();
 }
@@ -278,9 +277,9 @@ void TSetupSupporter::ReportTotalFailure()
 {
     SetCalibrating(false);
     const int answer = MessageBox(
-        QStringLiteral("Total A/D failure. The card may not be installed, or it may be installed at "
-                       "a different base address."),
-        QStringLiteral("Total A/D failure"),
+        tr("Total A/D failure. The card may not be installed, or it may be installed at "
+           "a different base address."),
+        tr("Total A/D failure"),
         MB_RETRYCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)
         SetCalibrating(true);

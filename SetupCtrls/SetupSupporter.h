@@ -112,9 +112,11 @@ public:
     // throws EOutOfResources when the system refuses it.
     void UpdateTimer();
 
+    // CardNameB when UseCardNameB is set, else CardNameA.
+    QString CardName() const;
+
 private:
     QWidget *MainWindow() const;
-    QString CardName() const;
     QLabel *CreateHeaderLabel(QWidget *MainWindow) const;
     void AddDisplayPCIEntry(QWidget *MainWindow, const QString &CardName);
     bool ListCards();

@@ -72,7 +72,7 @@ QPlainTextEdit *TSupportForm::AddMemo(const QString &name)
 
 QPushButton *TSupportForm::AddCloseButton(int left, QWidget *next)
 {
-    auto *button = new QPushButton(QStringLiteral("Close"), this);
+    auto *button = new QPushButton(tr("Close"), this);
     button->setObjectName(QStringLiteral("CloseButton"));
     button->setGeometry(left, 105, 73, 25);
     button->show();

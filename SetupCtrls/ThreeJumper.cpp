@@ -1,5 +1,6 @@
 #include "ThreeJumper.h"
 
+#include "AccessibleNotice.h"
 #include "Rounding.h"
 
 #include <algorithm>
@@ -12,9 +13,10 @@ TThreeJumper::TThreeJumper(QWidget *parent)
 
 void TThreeJumper::SetJumperState(TJumperState value)
 {
-    if (value > jsRight || (value == jsOpen && !FAllowOpen))
+    if (value > jsRight || value == FJumperState || (value == jsOpen && !FAllowOpen))
         return;
     Change(FJumperState, value);
+    TAccessibleNotice::ValueChanged(this);
 }
 
 void TThreeJumper::SetAllowOpen(bool value)

@@ -1,5 +1,6 @@
 #include "TwoJumper.h"
 
+#include "AccessibleNotice.h"
 #include "RadioPanel.h"
 #include "Rounding.h"
 
@@ -13,7 +14,10 @@ TTwoJumper::TTwoJumper(QWidget *parent)
 
 void TTwoJumper::SetClosed(bool value)
 {
+    if (value == FClosed)
+        return;
     Change(FClosed, value);
+    TAccessibleNotice::CheckedChanged(this);
 }
 
 void TTwoJumper::DrawPicture(TGdiCanvas &canvas, int width, int height)
@@ -39,6 +43,7 @@ void TTwoJumper::Click()
     // The toggle repaints even when the radio rule below sets it back.
     FClosed = !FClosed;
     update();
+    TAccessibleNotice::CheckedChanged(this);
     TRadioPanel *panel = ParentRadioPanel();
     if (panel && panel->RadioEnabled())
         panel->SelectJumper(this);

@@ -2,6 +2,8 @@
 
 #include "TELLUX.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString ModelName(std::uint32_t DeviceID)
@@ -25,8 +27,9 @@ QString FormatCardDescription(std::uint32_t DeviceID, std::uint32_t BaseAddress)
     const QString Model = ModelName(DeviceID);
     if (Model.isEmpty())
         return QString();
-    return Model.leftJustified(15) + QStringLiteral("Digital I/O Card\r\nBase Address: ")
-        + QStringLiteral("%1").arg(BaseAddress, 4, 16, QLatin1Char('0')).toUpper();
+    return Model.leftJustified(15)
+        + QCoreApplication::translate("CardDescription", "Digital I/O Card\r\nBase Address: %1")
+              .arg(QStringLiteral("%1").arg(BaseAddress, 4, 16, QLatin1Char('0')).toUpper());
 }
 
 QString CardDescription(std::int32_t CardIndex)

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "CardDescription.h"
+#include "MenuCaption.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,6 +32,10 @@ void TMainForm::LoadLayout()
     font.setPixelSize(11);
     setFont(font);
     FUi->setupUi(this);
+    // Others find these two by caption, so they take it from where the
+    // others look it up, translated alike.
+    FUi->File1->setTitle(TMenuCaption::Text(TMenuCaption::File));
+    FUi->Help1->setTitle(TMenuCaption::Text(TMenuCaption::Help));
 
     QPalette white = FUi->centralwidget->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -60,6 +65,7 @@ void TMainForm::LoadReferences()
     FUi->IENHighlight1->SetRadioPanel(FUi->IENPanel);
     FUi->IENHighlight2->SetRadioPanel(FUi->IENPanel);
     FUi->BENHighlight->SetRadioPanel(FUi->BENPanel);
+    FUi->BoardImage1->setAccessibleName(tr("Photograph of the %1 card").arg(SetSup->CardName()));
 }
 
 void TMainForm::LoadSupporter()
@@ -69,7 +75,7 @@ void TMainForm::LoadSupporter()
     SetSup->SetCompanyName(QStringLiteral("KIRVO"));
     SetSup->SetCardNameA(QStringLiteral("RX-LINE-77(Q)/55Q"));
     SetSup->SetCardNameB(QStringLiteral("RX-LINE77(Q)/55Q"));
-    SetSup->SetCallHow(QStringLiteral("between 8 am and 5 pm Pacific Time at 1-800-555-0177"));
+    SetSup->SetCallHow(tr("between 8 am and 5 pm Pacific Time at 1-800-555-0177"));
     SetSup->SetChangeButtons(true);
     SetSup->SetOnGetCardString(
         [this](QObject *sender, std::int32_t index) { return SetSupGetCardString(sender, index); });

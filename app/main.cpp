@@ -1,3 +1,4 @@
+#include "DesktopSession.h"
 #include "MainForm.h"
 
 #include "FontSubstitutes.h"
@@ -7,7 +8,9 @@
 
 int main(int argc, char *argv[])
 {
+    TDesktopSession::Prepare();
     QApplication application(argc, argv);
+    TDesktopSession::Settle();
     QApplication::setApplicationName(QStringLiteral("Setup"));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();

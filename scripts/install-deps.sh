@@ -9,6 +9,10 @@ packages=(
   libjpeg62-turbo-dev
   xvfb xauth xdotool xclip openbox x11-utils x11-xserver-utils imagemagick
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
+  qt6-l10n-tools qt6-tools-dev librsvg2-bin
+  dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
+  qt6-wayland weston xwayland
+  at-spi2-core python3-pyatspi dbus
 )
 if [ "${RXLINE_WITH_CLANG:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)

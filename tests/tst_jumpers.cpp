@@ -113,7 +113,8 @@ void TestJumpers::defaults()
     QCOMPARE(two.JumperColor(), Maroon);
     QCOMPARE(two.PinColor(), Yellow);
     QCOMPARE(two.BorderStyle(), bsSingle);
-    QCOMPARE(two.focusPolicy(), Qt::NoFocus);
+    // A click never takes the focus; only the keyboard's Tab reaches a drawing.
+    QCOMPARE(two.focusPolicy(), Qt::TabFocus);
 
     TThreeJumper three;
     QCOMPARE(three.size(), QSize(43, 18));
@@ -124,7 +125,7 @@ void TestJumpers::defaults()
     QCOMPARE(three.JumperColor(), Maroon);
     QCOMPARE(three.PinColor(), Yellow);
     QCOMPARE(three.BorderStyle(), bsSingle);
-    QCOMPARE(three.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(three.focusPolicy(), Qt::TabFocus);
 }
 
 void TestJumpers::drawing_data()

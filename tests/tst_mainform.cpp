@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "BoardHighlight.h"
 #include "BoardImage.h"
+#include "FormComponent.h"
 #include "MainForm.h"
 #include "PopupForm.h"
 #include "RadioPanel.h"
@@ -26,10 +27,7 @@ class TestMainForm : public QObject
     template <typename T>
     T *Child(const char *name) const
     {
-        T *found = Form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no component %s", name);
-        return found;
+        return FormComponent<T>(Form.get(), name);
     }
 
     // Opens a ring's popup as the menu does: entered, pinned, left.

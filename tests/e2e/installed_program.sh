@@ -9,11 +9,11 @@ build=$(cd "$(dirname "$program")/.." && pwd)
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
-for file in bin/rxline-setup share/applications/rxline-setup.desktop \
+for file in bin/rxline-setup share/applications/org.example.rxlinesetup.desktop \
             share/icons/hicolor/scalable/apps/rxline-setup.svg; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
-ls "$prefix"/lib*/rxline-setup/libTELLUX.so* >/dev/null 2>&1 || fail "driver library was not installed"
+ls "$prefix"/lib/*/rxline-setup/libTELLUX.so* >/dev/null 2>&1 || fail "driver library was not installed"
 
 program=$prefix/bin/rxline-setup
 cd "$(mktemp -d)"

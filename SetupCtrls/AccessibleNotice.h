@@ -1,0 +1,27 @@
+#pragma once
+// Tells assistive tools of a change in a control.  With accessibility off,
+// the default, nothing is built or sent.
+
+#include <functional>
+
+class QAccessibleEvent;
+class QObject;
+
+class TAccessibleNotice
+{
+public:
+    // Receives the notices in place of the platform's bridge.  Tests set it:
+    // an offscreen platform has no bridge, so Qt would drop every notice.
+    using TListener = std::function<void(QAccessibleEvent *Event)>;
+    static void SetListener(TListener Listener);
+
+    // The control's checked state may have changed.
+    static void CheckedChanged(QObject *Control);
+    // The control's value changed, and its description with it.
+    static void ValueChanged(QObject *Control);
+
+private:
+    static bool Wanted();
+    static void Send(QAccessibleEvent *Event);
+    static TListener &Listener();
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The photograph as a graphic, named for the card by the program's layout,
+// with its rings as children in the order the layout gives them.  The rings
+// are restacked when their popup becomes active, so the order is read from
+// the focus chain, which restacking leaves alone.
+
+#include <QAccessibleWidget>
+
+class TBoardImage;
+
+class TBoardImageAccessible : public QAccessibleWidget
+{
+public:
+    explicit TBoardImageAccessible(TBoardImage *Board);
+
+    QString text(QAccessible::Text Kind) const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface *Child) const override;
+
+private:
+    QWidgetList ChildrenInStoredOrder() const;
+};

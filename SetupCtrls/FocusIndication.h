@@ -1,0 +1,28 @@
+#pragma once
+// The focus mark of the rings and jumper drawings: a dotted outline in the
+// palette's highlight colour, drawn over the control's prepared image.  As on
+// the desktop the program was made for, it shows only once the keyboard has
+// moved the focus, so that a window activated with the mouse looks as it
+// always did.
+
+#include <QObject>
+
+class QWidget;
+
+class TFocusIndication : public QObject
+{
+    Q_OBJECT
+public:
+    // Follows how the focus comes to Control.
+    explicit TFocusIndication(QWidget *Control);
+
+    // Paints the mark over the control while it has the focus.
+    void Draw() const;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    QWidget *FControl;
+    bool FByKeyboard = false;
+};

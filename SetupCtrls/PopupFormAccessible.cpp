@@ -1,0 +1,19 @@
+#include "PopupFormAccessible.h"
+
+#include "PopupForm.h"
+
+#include <QPlainTextEdit>
+
+TPopupFormAccessible::TPopupFormAccessible(TPopupForm *popup)
+    : QAccessibleWidget(popup, QAccessible::Dialog)
+{
+}
+
+QString TPopupFormAccessible::text(QAccessible::Text kind) const
+{
+    const QString result = QAccessibleWidget::text(kind);
+    const auto *popup = static_cast<const TPopupForm *>(widget());
+    if (kind == QAccessible::Description && result.isEmpty() && popup->StatusMemo())
+        return popup->StatusMemo()->toPlainText();
+    return result;
+}

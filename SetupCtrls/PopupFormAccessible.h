@@ -1,0 +1,15 @@
+#pragma once
+// A popup as a dialog named by its caption and described by the explanation
+// it shows.
+
+#include <QAccessibleWidget>
+
+class TPopupForm;
+
+class TPopupFormAccessible : public QAccessibleWidget
+{
+public:
+    explicit TPopupFormAccessible(TPopupForm *Popup);
+
+    QString text(QAccessible::Text Kind) const override;
+};

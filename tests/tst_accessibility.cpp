@@ -1,0 +1,473 @@
+// What assistive tools and the keyboard get from the card's window: names,
+// roles, states and actions of the rings, the photograph, the drawings, the
+// lists and the popups, the change events, and keyboard operation.  The
+// offscreen platform has no accessibility bridge, so the change notices are
+// caught where they would be handed to it.
+
+#include "AccessibleNotice.h"
+#include "Application.h"
+#include "BoardFixture.h"
+#include "FormComponent.h"
+#include "MainForm.h"
+#include "ThreeJumper.h"
+#include "ThreeJumperAccessible.h"
+#include "TwoJumper.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+
+struct TRecordedEvent {
+    QAccessible::Event Type;
+    QObject *Object;
+    QAccessible::State Changed;
+    QVariant Value;
+};
+
+QList<TRecordedEvent> Recorded;
+
+void Record(QAccessibleEvent *event)
+{
+    TRecordedEvent recorded{event->type(), event->object(), {}, {}};
+    if (event->type() == QAccessible::StateChanged)
+        recorded.Changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
+    if (event->type() == QAccessible::ValueChanged)
+        recorded.Value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+    Recorded.append(recorded);
+}
+
+int CheckedReports(const QObject *object)
+{
+    return int(std::count_if(Recorded.begin(), Recorded.end(), [object](const TRecordedEvent &e) {
+        return e.Object == object && e.Type == QAccessible::StateChanged && e.Changed.checked;
+    }));
+}
+
+QStringList ValueReports(const QObject *object)
+{
+    QStringList values;
+    for (const TRecordedEvent &e : std::as_const(Recorded))
+        if (e.Object == object && e.Type == QAccessible::ValueChanged)
+            values << e.Value.toString();
+    return values;
+}
+
+QAccessibleInterface *Accessible(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return accessible;
+}
+
+QString Name(QObject *object)
+{
+    return Accessible(object)->text(QAccessible::Name);
+}
+
+// A key press delivered as the window system would deliver it to the focus.
+void Press(Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> Form;
+
+    template <typename T>
+    T *Child(const char *name) const
+    {
+        return FormComponent<T>(Form.get(), name);
+    }
+
+    int OpenPopups(const QString &caption) const
+    {
+        int count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            count += window->isVisible() && window->windowTitle() == caption;
+        return count;
+    }
+
+    // Tab until the focus reaches Target, at most once round the window.
+    bool TabTo(QWidget *target)
+    {
+        for (int i = 0; i < 10 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form.get(),
+                            Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TAccessibleNotice::SetListener(Record);
+    }
+
+    void init()
+    {
+        Recorded.clear();
+        QCursor::setPos(BoardFixture::Away);
+        Form = std::make_unique<TMainForm>();
+        // The support windows are not under test here; keep them from taking the focus.
+        TApplication::Instance()->OnIdle = nullptr;
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    void cleanup() { Form.reset(); }
+
+    void namesRolesAndDescriptions_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+
+        const QString benLines = QStringLiteral("If the TST/BEN jumper is installed in the BEN position");
+        const QString ienLines = QStringLiteral("To enable user interrupts on port C, install this jumper.");
+        QTest::newRow("photograph") << "BoardImage1" << int(QAccessible::Graphic)
+                                    << "Photograph of the RX-LINE-77(Q)/55Q card" << QString();
+        QTest::newRow("first IEN ring") << "IENHighlight1" << int(QAccessible::Button)
+                                        << "Interrupt Enable" << ienLines;
+        QTest::newRow("second IEN ring") << "IENHighlight2" << int(QAccessible::Button)
+                                         << "Interrupt Enable" << ienLines;
+        QTest::newRow("BEN ring") << "BENHighlight" << int(QAccessible::Button) << "Buffer Enabling"
+                                  << benLines;
+        QTest::newRow("two-pin drawing") << "Slot8Jumper" << int(QAccessible::CheckBox)
+                                         << "IEN jumper" << QString();
+        QTest::newRow("three-pin drawing") << "ClockJumper" << int(QAccessible::Button)
+                                           << "TST/BEN jumper" << "on TST";
+    }
+
+    void namesRolesAndDescriptions()
+    {
+        QFETCH(QString, component);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QAccessibleInterface *accessible = Accessible(Child<QWidget>(qPrintable(component)));
+        QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY2(accessible->text(QAccessible::Description).startsWith(description),
+                 qPrintable(accessible->text(QAccessible::Description)));
+    }
+
+    // The popup restacks the rings of its group; the tree keeps the layout's order.
+    void photographListsRingsInStoredOrder()
+    {
+        auto *board = Child<TBoardImage>("BoardImage1");
+        Child<TBoardHighlight>("IENHighlight1")->SetPopupActive(true, true);
+        QCOMPARE(board->children().last()->objectName(), QStringLiteral("IENHighlight2"));
+
+        QAccessibleInterface *photograph = Accessible(board);
+        QStringList order;
+        for (int i = 0; i < photograph->childCount(); ++i)
+            order << photograph->child(i)->object()->objectName();
+        QCOMPARE(order, QStringList({"IENHighlight1", "IENHighlight2", "BENHighlight"}));
+        QCOMPARE(photograph->indexOfChild(Accessible(Child<QWidget>("BENHighlight"))), 2);
+    }
+
+    // Pressing a ring opens its popup pinned, with the focus on the list, and
+    // the whole group reads checked until the popup closes.
+    void pressingRingOpensPinnedPopupWithListFocused()
+    {
+        auto *first = Child<TBoardHighlight>("IENHighlight1");
+        auto *second = Child<TBoardHighlight>("IENHighlight2");
+        auto *panel = Child<TRadioPanel>("IENPanel");
+        int enters = 0;
+        const TNotifyEvent enter = panel->OnEnter;
+        panel->OnEnter = [&enters, enter](QObject *sender) { ++enters; enter(sender); };
+
+        // The member pressed builds the group's popup.
+        Accessible(second)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        TPopupForm *popup = second->Popup();
+        QVERIFY(popup && popup->isVisible());
+        QVERIFY(second->Pinned());
+        QTRY_COMPARE(QApplication::focusWidget(), Child<QWidget>("Slot8Box"));
+        QCOMPARE(enters, 1);
+        QCOMPARE(Child<QComboBox>("Slot8Box")->currentIndex(), 0);
+        for (TBoardHighlight *ring : {first, second}) {
+            QVERIFY(Accessible(ring)->state().checked);
+            QVERIFY(CheckedReports(ring) > 0);
+        }
+        QVERIFY(!Accessible(Child<QWidget>("BENHighlight"))->state().checked);
+
+        Recorded.clear();
+        popup->DoneButton()->click();
+        for (TBoardHighlight *ring : {first, second}) {
+            QVERIFY(!Accessible(ring)->state().checked);
+            QVERIFY(CheckedReports(ring) > 0);
+        }
+    }
+
+    void popupListAndPanelAreNamedBySetting()
+    {
+        auto *ring = Child<TBoardHighlight>("BENHighlight");
+        ring->Press();
+        QAccessibleInterface *popup = Accessible(ring->Popup());
+        QCOMPARE(popup->role(), QAccessible::Dialog);
+        QCOMPARE(popup->text(QAccessible::Name), QStringLiteral("Buffer Enabling"));
+        QCOMPARE(popup->text(QAccessible::Description),
+                 Child<TRadioPanel>("BENPanel")->Lines().join('\n'));
+
+        QAccessibleInterface *panel = Accessible(Child<QWidget>("BENPanel"));
+        QCOMPARE(panel->role(), QAccessible::Grouping);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Buffer Enabling"));
+
+        auto *list = Child<QComboBox>("ClockBox");
+        QCOMPARE(list->accessibleName(), QStringLiteral("Buffer Enabling"));
+        const auto labels = Accessible(list)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Buffer Enabling"));
+        QVERIFY(!qobject_cast<QWidget *>(labels.first().first->object())->isVisible());
+    }
+
+    void twoPinDrawingTogglesAndReports()
+    {
+        Child<TBoardHighlight>("IENHighlight1")->Press();
+        auto *jumper = Child<TTwoJumper>("Slot8Jumper");
+        auto *list = Child<QComboBox>("Slot8Box");
+        QAccessibleInterface *accessible = Accessible(jumper);
+        QVERIFY(accessible->state().checkable);
+        QVERIFY(!accessible->state().checked);
+
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(jumper->Closed());
+        QVERIFY(accessible->state().checked);
+        QCOMPARE(list->currentText(), QStringLiteral("Enabled"));
+        QCOMPARE(CheckedReports(jumper), 1);
+
+        // Setting the list moves the drawing, and the tool hears of it too.
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+        QVERIFY(!jumper->Closed());
+        QCOMPARE(CheckedReports(jumper), 2);
+        // Setting the state it already has is no change.
+        jumper->SetClosed(false);
+        QCOMPARE(CheckedReports(jumper), 2);
+    }
+
+    void threePinDrawingNamesCapPosition()
+    {
+        Child<TBoardHighlight>("BENHighlight")->Press();
+        auto *jumper = Child<TThreeJumper>("ClockJumper");
+        auto *list = Child<QComboBox>("ClockBox");
+        QAccessibleInterface *accessible = Accessible(jumper);
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("on TST"));
+
+        Recorded.clear();
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(jumper->JumperState(), jsRight);
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("on BEN"));
+        QCOMPARE(list->currentText(), QStringLiteral("Always Enabled"));
+        // The open state the click steps through is turned back to TST at once.
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(ValueReports(jumper), QStringList({"on BEN", "open", "on TST"}));
+        QCOMPARE(list->currentText(), QStringLiteral("Software Tristated"));
+    }
+
+    // Which label names the cap's place follows the drawing's orientation.
+    void capPositionFollowsOrientation_data()
+    {
+        QTest::addColumn<TOrientationType>("orientation");
+        QTest::addColumn<TJumperState>("state");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("up, left pair") << otUp << jsLeft << "on A";
+        QTest::newRow("up, right pair") << otUp << jsRight << "on B";
+        QTest::newRow("down, left pair") << otDown << jsLeft << "on B";
+        QTest::newRow("left, left pair") << otLeft << jsLeft << "on D";
+        QTest::newRow("right, left pair") << otRight << jsLeft << "on C";
+        QTest::newRow("right, right pair") << otRight << jsRight << "on D";
+        QTest::newRow("open") << otRight << jsOpen << "open";
+    }
+
+    void capPositionFollowsOrientation()
+    {
+        QFETCH(TOrientationType, orientation);
+        QFETCH(TJumperState, state);
+        QFETCH(QString, value);
+        // A horizontal drawing with labels A left and B right of it, a
+        // vertical one with C above and D below it.
+        QWidget holder;
+        auto *jumper = new TThreeJumper(&holder);
+        const bool vertical = orientation == otLeft || orientation == otRight;
+        jumper->setGeometry(vertical ? QRect(50, 50, 18, 43) : QRect(50, 50, 43, 18));
+        jumper->SetOrientation(orientation);
+        jumper->SetJumperState(state);
+        const QStringList texts = vertical ? QStringList{"C", "D"} : QStringList{"A", "B"};
+        const QList<QRect> places = vertical ? QList<QRect>{{50, 35, 18, 13}, {50, 96, 18, 13}}
+                                             : QList<QRect>{{30, 52, 18, 13}, {96, 52, 18, 13}};
+        for (int i = 0; i < 2; ++i)
+            (new QLabel(texts[i], &holder))->setGeometry(places[i]);
+
+        QCOMPARE(Name(jumper), texts.join('/') + " jumper");
+        QCOMPARE(Accessible(jumper)->text(QAccessible::Value), value);
+    }
+
+    void namesWithoutTitleOrLabels()
+    {
+        BoardFixture fixture;
+        TBoardHighlight *untitled = fixture.AddHighlight(QString());
+        QWidget plain;
+        auto *two = new TTwoJumper(&plain);
+        auto *three = new TThreeJumper(&plain);
+        QCOMPARE(Name(untitled), QStringLiteral("Setting"));
+        QCOMPARE(Name(two), QStringLiteral("Two-pin jumper"));
+        QCOMPARE(Name(three), QStringLiteral("Three-pin jumper"));
+        QCOMPARE(Accessible(three)->text(QAccessible::Value), QStringLiteral("open"));
+        three->SetJumperState(jsRight);
+        QCOMPARE(Accessible(three)->text(QAccessible::Value), QStringLiteral("on pins 2 and 3"));
+    }
+
+    // A press twice, or while the pointer rests on another ring, leaves one
+    // popup per group, the pressed one pinned, and each ring as its state says.
+    void pressingTwiceOrWhileHoveringAnother()
+    {
+        auto *ben = Child<TBoardHighlight>("BENHighlight");
+        auto *ien = Child<TBoardHighlight>("IENHighlight1");
+        ben->MouseEnter(false);
+        QVERIFY(ben->Popup() && !ben->Pinned());
+
+        QAccessibleActionInterface *action = Accessible(ien)->actionInterface();
+        action->doAction(QAccessibleActionInterface::pressAction());
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(OpenPopups("Interrupt Enable"), 1);
+        QCOMPARE(OpenPopups("Buffer Enabling"), 1);
+        QVERIFY(ien->Pinned());
+        QVERIFY(!ben->Pinned());
+        QTRY_VERIFY(ien->PopupActive());
+        QVERIFY(ien->Hot() && Child<TBoardHighlight>("IENHighlight2")->Hot());
+        QVERIFY(!ben->PopupActive());
+
+        // The pointer leaving the hovered ring closes its popup as ever.
+        ben->MouseLeave(false);
+        QCOMPARE(OpenPopups("Buffer Enabling"), 0);
+        QVERIFY(!ben->Hot());
+        QCOMPARE(OpenPopups("Interrupt Enable"), 1);
+    }
+
+    void actionsOnHiddenDisabledOrDestroyedControlsDoNothing()
+    {
+        auto *ring = Child<TBoardHighlight>("BENHighlight");
+        ring->hide();
+        Accessible(ring)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!ring->Popup());
+
+        // The drawings stay hidden in the main window until a popup takes their panel in.
+        auto *two = Child<TTwoJumper>("Slot8Jumper");
+        Accessible(two)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!two->Closed());
+
+        QWidget holder;
+        auto *disabled = new TTwoJumper(&holder);
+        holder.show();
+        disabled->setEnabled(false);
+        Accessible(disabled)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!disabled->Closed());
+
+        auto *doomed = new TThreeJumper(&holder);
+        TThreeJumperAccessible detached(doomed);
+        delete doomed;
+        QVERIFY(!detached.isValid());
+        detached.doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    void keyboardWalkConfiguresBothSettings()
+    {
+        auto *ben = Child<TBoardHighlight>("BENHighlight");
+        auto *clockBox = Child<QComboBox>("ClockBox");
+        auto *clock = Child<TThreeJumper>("ClockJumper");
+        QVERIFY(TabTo(ben));
+        Press(Qt::Key_Return);
+        QVERIFY(ben->Popup() && ben->Pinned());
+        QTRY_COMPARE(QApplication::focusWidget(), clockBox);
+        Press(Qt::Key_Down);
+        QCOMPARE(clockBox->currentText(), QStringLiteral("Always Enabled"));
+        QCOMPARE(clock->JumperState(), jsRight);
+        Press(Qt::Key_Escape);
+        QVERIFY(!ben->Popup()->isVisible());
+        QVERIFY(!ben->Hot());
+
+        auto *ien = Child<TBoardHighlight>("IENHighlight1");
+        auto *slot8 = Child<TTwoJumper>("Slot8Jumper");
+        // The window manager hands the main window back its focus; here there is none.
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QCOMPARE(QApplication::focusWidget(), ben);
+        QVERIFY(TabTo(ien));
+        Press(Qt::Key_Space);
+        QVERIFY(ien->Popup() && ien->Pinned());
+        QTRY_COMPARE(QApplication::focusWidget(), Child<QWidget>("Slot8Box"));
+        QVERIFY(TabTo(slot8));
+        Press(Qt::Key_Space);
+        QVERIFY(slot8->Closed());
+        QCOMPARE(Child<QComboBox>("Slot8Box")->currentText(), QStringLiteral("Enabled"));
+        Press(Qt::Key_Escape);
+        QVERIFY(!ien->Popup()->isVisible());
+    }
+
+    // The mark is painted over the prepared image while the ring has a
+    // keyboard focus; the three images themselves never change.
+    void focusMarkLeavesRingImagesAlone()
+    {
+        auto *ring = Child<TBoardHighlight>("BENHighlight");
+        QTRY_VERIFY(ring->ImagesReady());
+        const QImage idle = ring->IdleImage();
+        const QImage lit = ring->LitImage();
+        const QImage glow = ring->GlowImage();
+        const QImage unfocused = ring->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(unfocused, idle);
+
+        ring->setFocus(Qt::TabFocusReason);
+        const QImage focused = ring->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(focused != idle);
+        // Only the outline differs; the inside is the idle image.
+        const QRect inside = ring->rect().adjusted(1, 1, -1, -1);
+        QCOMPARE(focused.copy(inside), idle.copy(inside));
+
+        Child<QWidget>("IENHighlight1")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(ring->grab().toImage().convertToFormat(QImage::Format_RGB32), idle);
+        QCOMPARE(ring->IdleImage(), idle);
+        QCOMPARE(ring->LitImage(), lit);
+        QCOMPARE(ring->GlowImage(), glow);
+    }
+
+    // A window activated with the mouse shows no mark, and a click leaves
+    // the focus where it was.
+    void mouseShowsNoFocusMark()
+    {
+        auto *ring = Child<TBoardHighlight>("IENHighlight1");
+        QTRY_VERIFY(ring->ImagesReady());
+        ring->setFocus(Qt::ActiveWindowFocusReason);
+        QCOMPARE(ring->grab().toImage().convertToFormat(QImage::Format_RGB32), ring->IdleImage());
+
+        Child<TBoardHighlight>("BENHighlight")->Press();
+        auto *jumper = Child<TThreeJumper>("ClockJumper");
+        QTRY_COMPARE(QApplication::focusWidget(), Child<QWidget>("ClockBox"));
+        QTest::mouseClick(jumper, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>("ClockBox"));
+        QCOMPARE(jumper->JumperState(), jsRight);
+        const QImage unfocused = jumper->grab().toImage();
+        jumper->setFocus(Qt::TabFocusReason);
+        const QImage focused = jumper->grab().toImage();
+        QVERIFY(focused != unfocused);
+        const QRect inside = jumper->rect().adjusted(1, 1, -1, -1);
+        QCOMPARE(focused.copy(inside), unfocused.copy(inside));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

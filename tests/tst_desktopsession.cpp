@@ -1,0 +1,146 @@
+// Fitting the desktop: the platform asked for, the translation that is
+// loaded or left out, menus still found by caption once translated, and the
+// window icon made from the renderings that load.
+
+#include "Application.h"
+#include "DesktopSession.h"
+#include "MainForm.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+class TestDesktopSession : public QObject
+{
+    Q_OBJECT
+
+    static QStringList BarTitles(const TMainForm &form)
+    {
+        QStringList titles;
+        for (QAction *item : form.findChild<QMenuBar *>(QStringLiteral("MainMenu1"))->actions())
+            titles << item->text();
+        return titles;
+    }
+
+    static QStringList ItemNames(const QMenu *menu)
+    {
+        QStringList names;
+        for (QAction *item : menu->actions())
+            names << item->objectName();
+        return names;
+    }
+
+    // The main window as the program builds it, shown and painted, with the
+    // support component's one-time construction run.
+    static std::unique_ptr<TMainForm> ShownForm()
+    {
+        auto form = std::make_unique<TMainForm>();
+        TApplication::Instance()->OnIdle = nullptr;
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("main window not exposed");
+        QCoreApplication::processEvents();
+        form->SetSup->CreateSupportWindows();
+        return form;
+    }
+
+private slots:
+    void cleanup()
+    {
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    void platformChoice_data()
+    {
+        QTest::addColumn<QByteArray>("requested");
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<bool>("x");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::newRow("Wayland session with XWayland") << QByteArray() << true << true << QByteArray("xcb");
+        QTest::newRow("Wayland session without X") << QByteArray() << true << false << QByteArray("wayland");
+        QTest::newRow("X session") << QByteArray() << false << true << QByteArray("xcb");
+        QTest::newRow("no display: left to Qt") << QByteArray() << false << false << QByteArray();
+        QTest::newRow("user's wayland kept") << QByteArray("wayland") << true << true << QByteArray();
+        QTest::newRow("user's offscreen kept") << QByteArray("offscreen") << false << false << QByteArray();
+    }
+
+    void platformChoice()
+    {
+        QFETCH(QByteArray, requested);
+        QFETCH(bool, wayland);
+        QFETCH(bool, x);
+        QFETCH(QByteArray, chosen);
+        QCOMPARE(TDesktopSession::ChoosePlatform(requested, wayland, x), chosen);
+    }
+
+    void menusFoundByTranslatedCaption()
+    {
+        QVERIFY(TDesktopSession::LoadTranslation(QLocale(QLocale::German), QStringLiteral("tst_desktopsession"),
+                                                 QStringLiteral(TEST_CATALOGUE_DIR)));
+        const auto form = ShownForm();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Einrichtung"));
+        // The highlights' category goes between File and Help, found translated.
+        QCOMPARE(BarTitles(*form), QStringList({"&Datei", "&Einstellungen", "&Hilfe"}));
+        // The support component's entry goes first under the translated File menu.
+        const auto *file = form->findChild<QMenu *>(QStringLiteral("File1"));
+        QCOMPARE(ItemNames(file), QStringList({"DisplayPCI", "Exit2"}));
+        QCOMPARE(file->actions().first()->text(), QStringLiteral("Installierte RX-LINE-77(Q)/55Q-Karten anzeigen"));
+    }
+
+    void unusableCatalogueLeavesEnglish_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("not a catalogue") << QByteArray("<TS>this is no compiled catalogue</TS>") << true;
+        QTest::newRow("truncated catalogue") << QByteArray("\x3C\xB8\x64\x18\xCA\xEF\x9C\x95\xCD\x21\x1C\xBF\x60\xA1\xBD\xDD\x42", 17)
+                                             << true;
+    }
+
+    void unusableCatalogueLeavesEnglish()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, present);
+        QTemporaryDir folder;
+        if (present) {
+            QFile file(folder.filePath(QStringLiteral("rxline-setup_de.qm")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QVERIFY(!TDesktopSession::LoadTranslation(QLocale(QLocale::German), QStringLiteral("rxline-setup"),
+                                                  folder.path()));
+        const auto form = ShownForm();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Setup"));
+        QCOMPARE(BarTitles(*form), QStringList({"&File", "&Settings", "&Help"}));
+        QCOMPARE(ItemNames(form->findChild<QMenu *>(QStringLiteral("File1"))), QStringList({"DisplayPCI", "Exit2"}));
+    }
+
+    void iconFromRenderingsThatLoad()
+    {
+        QTemporaryDir theme;
+        QVERIFY(TDesktopSession::ApplicationIcon(theme.path()).isNull());
+
+        QVERIFY(QDir(theme.path()).mkpath(QStringLiteral("16x16/apps")));
+        QVERIFY(QDir(theme.path()).mkpath(QStringLiteral("32x32/apps")));
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(theme.filePath(QStringLiteral("16x16/apps/rxline-setup.png"))));
+        QFile damaged(theme.filePath(QStringLiteral("32x32/apps/rxline-setup.png")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("\x89PNG\r\n\x1a\n broken");
+        damaged.close();
+
+        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path());
+        QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16)}));
+    }
+};
+
+QTEST_MAIN(TestDesktopSession)
+#include "tst_desktopsession.moc"
