@@ -1,6 +1,7 @@
 #include "BoardHighlight.h"
 
 #include "BoardImage.h"
+#include "DesignMode.h"
 #include "HighlightMenu.h"
 #include "PopupForm.h"
 #include "RadioPanel.h"
@@ -227,9 +228,13 @@ void TBoardHighlight::ForEachMember(Action act)
             act(member.data());
 }
 
+// A designer sees every change of kind and size at once and gets no menu
+// entries; a running program renders once, at its first paint.
 void TBoardHighlight::paintEvent(QPaintEvent *)
 {
-    if (!FImagesReady) {
+    if (TDesignMode::Active()) {
+        RenderImages();
+    } else if (!FImagesReady) {
         FImagesReady = true;
         PrepareOnFirstPaint();
     }
@@ -300,14 +305,18 @@ void TBoardHighlight::resizeEvent(QResizeEvent *)
     UpdateOpaque();
 }
 
+// Being laid out, a ring opens no popup: the popup would take its radio
+// panel away from the form.
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
-    MouseEnter(false);
+    if (!TDesignMode::Active())
+        MouseEnter(false);
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
-    MouseLeave(false);
+    if (!TDesignMode::Active())
+        MouseLeave(false);
 }
 
 // The press belongs to the ring, so that its release can make a click.

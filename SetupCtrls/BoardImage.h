@@ -75,6 +75,7 @@ protected:
 
 private:
     void PictureChanged();
+    void PaintForDesigner();
     bool PaletteCheck();
     bool CentreOnWindow();
     QSize ParentOuterSize() const;
