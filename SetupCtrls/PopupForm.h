@@ -67,6 +67,7 @@ protected:
 
 private:
     QSize FrameExtent() const;
+    void FitRealFrame();
     QPushButton *AddButton(const char *Name, const QString &Caption, const QRect &Bounds,
                            TAnchors Anchors);
     void WatchPointerLeaving();
@@ -79,6 +80,14 @@ private:
     // Whether the popup is the application's active window, which it stays
     // while another program has the focus.
     bool FFormActive = false;
+    // What sized the popup before the window manager framed it: the frame
+    // assumed, the outer size asked for, the least outer size and the client
+    // area its panel needs (none without a panel).
+    QSize FAssumedFrame;
+    QSize FOuterAsked;
+    QSize FLeastOuter;
+    QSize FPanelClient;
+    bool FFrameKnown = false;
     QStatusBar *FPopupStatus = nullptr;
     QPushButton *FPreviousButton = nullptr;
     QPushButton *FNextButton = nullptr;
