@@ -4,6 +4,7 @@
 #include "BoardHighlight.h"
 #include "BoardImage.h"
 #include "DesignMode.h"
+#include "RadioPanel.h"
 
 #include <QEnterEvent>
 #include <QMainWindow>
@@ -38,6 +39,7 @@ private slots:
     void boardHeightFollowsAspect();
     void ringShowsEveryChange();
     void ringOpensNoPopupAndNoMenu();
+    void panelStaysInView();
 };
 
 void tst_DesignMode::boardHeightFollowsAspect_data()
@@ -110,6 +112,17 @@ void tst_DesignMode::ringOpensNoPopupAndNoMenu()
     QVERIFY(!ring->Hot());
     QVERIFY(!ring->Popup());
     QVERIFY(menu->actions().isEmpty());
+}
+
+void tst_DesignMode::panelStaysInView()
+{
+    QWidget form;
+    auto *panel = new TRadioPanel(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(panel->isVisible());
+    TDesignMode::SetActive(false);
+    QVERIFY((new TRadioPanel(&form))->isHidden());
 }
 
 QTEST_MAIN(tst_DesignMode)
