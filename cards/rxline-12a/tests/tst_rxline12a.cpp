@@ -62,6 +62,9 @@ private:
     QStringList Items() const;
     void StartRun();
     void OpenCalibrationPopup();
+    void RunInOpenPopup();
+    // No run, no timer, and the button offers Start again.
+    void VerifyRunEnded();
 
     std::unique_ptr<TMainForm> FForm;
     QList<TBox> FBoxes;
@@ -112,6 +115,20 @@ void tst_RxLine12A::OpenCalibrationPopup()
     CalibHighlight()->MenuItemClick(CalibHighlight());
     QVERIFY(CalibHighlight()->Popup());
     QTRY_VERIFY(CalibHighlight()->Popup()->isVisible());
+}
+
+void tst_RxLine12A::RunInOpenPopup()
+{
+    OpenCalibrationPopup();
+    StartRun();
+    QTRY_VERIFY(FForm->Converter().Sample() >= 1);
+}
+
+void tst_RxLine12A::VerifyRunEnded()
+{
+    QVERIFY(!FForm->SetSup->Calibrating());
+    QVERIFY(!Timer()->Active());
+    QCOMPARE(RunButton()->text(), QStringLiteral("Start"));
 }
 
 void tst_RxLine12A::menuOrderAndEntries()
@@ -203,9 +220,7 @@ void tst_RxLine12A::runFillsTheListInOrderAndStops()
     QVERIFY(Items().at(0).startsWith(QStringLiteral("Channel 0\toffset +3 LSB, gain -0.12 %")));
 
     QTest::mouseClick(RunButton(), Qt::LeftButton);
-    QVERIFY(!FForm->SetSup->Calibrating());
-    QVERIFY(!Timer()->Active());
-    QCOMPARE(RunButton()->text(), QStringLiteral("Start"));
+    VerifyRunEnded();
     items = Items();
     QTest::qWait(350);
     QCOMPARE(Items(), items);
@@ -260,9 +275,7 @@ void tst_RxLine12A::startPressedTwiceMakesOneRun()
 void tst_RxLine12A::stopWithoutARun()
 {
     FForm->SetSupStopButtonClick(RunButton());
-    QVERIFY(!FForm->SetSup->Calibrating());
-    QVERIFY(!Timer()->Active());
-    QCOMPARE(RunButton()->text(), QStringLiteral("Start"));
+    VerifyRunEnded();
     QVERIFY(FBoxes.isEmpty());
     StartRun();
     QVERIFY(FForm->SetSup->Calibrating());
@@ -270,13 +283,9 @@ void tst_RxLine12A::stopWithoutARun()
 
 void tst_RxLine12A::closingThePopupEndsTheRun()
 {
-    OpenCalibrationPopup();
-    StartRun();
-    QTRY_VERIFY(FForm->Converter().Sample() >= 1);
+    RunInOpenPopup();
     CalibHighlight()->Popup()->close();
-    QVERIFY(!FForm->SetSup->Calibrating());
-    QVERIFY(!Timer()->Active());
-    QCOMPARE(RunButton()->text(), QStringLiteral("Start"));
+    VerifyRunEnded();
     // Opened again, it starts afresh.
     OpenCalibrationPopup();
     StartRun();
@@ -285,12 +294,9 @@ void tst_RxLine12A::closingThePopupEndsTheRun()
 
 void tst_RxLine12A::closingTheWindowEndsTheRun()
 {
-    OpenCalibrationPopup();
-    StartRun();
-    QTRY_VERIFY(FForm->Converter().Sample() >= 1);
+    RunInOpenPopup();
     QVERIFY(FForm->close());
-    QVERIFY(!FForm->SetSup->Calibrating());
-    QVERIFY(!Timer()->Active());
+    VerifyRunEnded();
     QPointer<TTimerWindow> timer = Timer();
     FForm.reset();
     QVERIFY(!timer);
@@ -306,9 +312,7 @@ void tst_RxLine12A::throwingHandlerEndsTheRunWithOneReport()
     StartRun();
     QTRY_COMPARE(FBoxes.size(), 1);
     QCOMPARE(FBoxes[0].Text, QStringLiteral("The converter has no channel 8."));
-    QVERIFY(!FForm->SetSup->Calibrating());
-    QVERIFY(!Timer()->Active());
-    QCOMPARE(RunButton()->text(), QStringLiteral("Start"));
+    VerifyRunEnded();
     QTest::qWait(350);
     QCOMPARE(FBoxes.size(), 1);
 }
