@@ -3,6 +3,7 @@
 #include "AccessibleFactory.h"
 #include "AccessibleNotice.h"
 #include "BoardImage.h"
+#include "DesignMode.h"
 #include "HighlightMenu.h"
 #include "PaintTarget.h"
 #include "PopupForm.h"
@@ -234,11 +235,15 @@ void TBoardHighlight::ForEachMember(Action act)
             act(member.data());
 }
 
+// A designer sees every change of kind and size at once and gets no menu
+// entries; a running program renders once, at its first paint.
 void TBoardHighlight::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const qreal ratio = TargetRatio(painter);
-    if (!FImagesReady) {
+    if (TDesignMode::Active()) {
+        RenderImages(ratio);
+    } else if (!FImagesReady) {
         FImagesReady = true;
         PrepareOnFirstPaint(ratio);
     } else if (ratio != FImagesRatio) {
@@ -320,14 +325,18 @@ void TBoardHighlight::resizeEvent(QResizeEvent *)
     UpdateOpaque();
 }
 
+// Being laid out, a ring opens no popup: the popup would take its radio
+// panel away from the form.
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
-    MouseEnter(false);
+    if (!TDesignMode::Active())
+        MouseEnter(false);
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
-    MouseLeave(false);
+    if (!TDesignMode::Active())
+        MouseLeave(false);
 }
 
 // The press belongs to the ring, so that its release can make a click.

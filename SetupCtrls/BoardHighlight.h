@@ -24,7 +24,7 @@ class TBoardHighlight : public QWidget
     Q_OBJECT
     Q_MOC_INCLUDE("RadioPanel.h")
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
-    Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(SetupTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
 

@@ -3,12 +3,14 @@
 #include "AccessibleFactory.h"
 #include "BoardHighlight.h"
 #include "Color.h"
+#include "DesignMode.h"
 #include "Rounding.h"
 
 #include <QMainWindow>
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <cmath>
 #include <cstdio>
 
 TBoardImage::TBoardImage(QWidget *parent)
@@ -269,6 +271,10 @@ void TBoardImage::PaintContent(QPainter &painter)
 
 void TBoardImage::paintEvent(QPaintEvent *event)
 {
+    if (TDesignMode::Active()) {
+        PaintForDesigner();
+        return;
+    }
     if (!FPainted) {
         FOriginLeft = x();
         FOriginTop = y();
@@ -297,6 +303,25 @@ void TBoardImage::paintEvent(QPaintEvent *event)
         painter.setClipRect(part);
         PaintContent(painter);
     }
+}
+
+// A designer shows the control where it is laid out, with its outline, and
+// keeps its height at the picture's aspect.  Without a picture the aspect is
+// unknown, so the laid-out height stays rather than turning the board square.
+void TBoardImage::PaintForDesigner()
+{
+    if (FScale && FPicture.Width() > 0 && FPicture.Height() > 0) {
+        const int scaledHeight = int(std::nearbyint(width() * FAspect));
+        if (scaledHeight != height()) {
+            resize(width(), scaledHeight);
+            return;
+        }
+    }
+    QPainter painter(this);
+    PaintContent(painter);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 bool TBoardImage::event(QEvent *e)

@@ -91,6 +91,7 @@ private:
     // The picture scaled to the device pixels of the destination at Ratio,
     // made once per ratio and size.
     const QImage &DeviceBitmap(qreal Ratio);
+    void PaintForDesigner();
     bool PaletteCheck();
     bool CentreOnWindow();
     QSize ParentOuterSize() const;

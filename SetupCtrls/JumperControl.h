@@ -24,8 +24,8 @@ class TJumperControl : public QWidget
     Q_PROPERTY(unsigned BaseColor READ BaseColor WRITE SetBaseColor)
     Q_PROPERTY(unsigned PinColor READ PinColor WRITE SetPinColor)
     Q_PROPERTY(unsigned JumperColor READ JumperColor WRITE SetJumperColor)
-    Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
-    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(SetupTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(SetupTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
 
 public:
     TColor BaseColor() const { return FBaseColor; }

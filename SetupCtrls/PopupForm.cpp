@@ -66,6 +66,7 @@ QPoint TPopupForm::TakeIn(TRadioPanel *panel)
     OnDeactivate = panel->OnDeactivate;
     const QPoint laidOut = panel->pos();
     resize(panel->width(), panel->height() + panel->MemoHeight() + 51);
+    FPanelClient = size();
     panel->setParent(this);
     panel->move(0, 0);
     panel->show();
@@ -117,11 +118,28 @@ QSize TPopupForm::OuterSize() const
 
 void TPopupForm::SetOuterSize(const QSize &outer)
 {
-    resize(outer - FrameExtent());
+    FAssumedFrame = FrameExtent();
+    FOuterAsked = outer;
+    resize(outer - FAssumedFrame);
+}
+
+// A tool window's frame is often slimmer or taller than the main window's
+// that stood in for it; once the real frame is known, the popup is sized
+// again by the same rules, and that size stays its least.
+void TPopupForm::FitRealFrame()
+{
+    FFrameKnown = true;
+    const QSize frame = FrameExtent();
+    if (frame == FAssumedFrame)
+        return;
+    const QSize client = FPanelClient.isValid() ? FPanelClient.expandedTo(FLeastOuter - frame) : FOuterAsked - frame;
+    setMinimumSize(client);
+    resize(client);
 }
 
 void TPopupForm::ApplyMinimumOuterSize(const QSize &least)
 {
+    FLeastOuter = least;
     SetOuterSize(OuterSize().expandedTo(least));
     setMinimumSize(size());
 }
@@ -209,6 +227,8 @@ void TPopupForm::PointerLeft()
 
 bool TPopupForm::event(QEvent *event)
 {
+    if (event->type() == QEvent::Move && !FFrameKnown && isVisible() && frameGeometry() != geometry())
+        FitRealFrame();
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         FHighlight->SetPopupActive(QApplication::activeWindow() == this, true);
     return QWidget::event(event);

@@ -70,6 +70,7 @@ private:
     QSize FrameExtent() const;
     static QWidget *FirstTabStop(QWidget *Container);
     void NameLists(QWidget *Panel, const QString &Name);
+    void FitRealFrame();
     QPushButton *AddButton(const char *Name, const QString &Caption, const QRect &Bounds,
                            TAnchors Anchors);
     void WatchPointerLeaving();
@@ -82,6 +83,14 @@ private:
     // Whether the popup is the application's active window, which it stays
     // while another program has the focus.
     bool FFormActive = false;
+    // What sized the popup before the window manager framed it: the frame
+    // assumed, the outer size asked for, the least outer size and the client
+    // area its panel needs (none without a panel).
+    QSize FAssumedFrame;
+    QSize FOuterAsked;
+    QSize FLeastOuter;
+    QSize FPanelClient;
+    bool FFrameKnown = false;
     QStatusBar *FPopupStatus = nullptr;
     QPushButton *FPreviousButton = nullptr;
     QPushButton *FNextButton = nullptr;

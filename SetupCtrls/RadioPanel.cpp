@@ -1,6 +1,7 @@
 #include "RadioPanel.h"
 
 #include "AccessibleFactory.h"
+#include "DesignMode.h"
 #include "TwoJumper.h"
 
 #include <QApplication>
@@ -14,8 +15,10 @@ TRadioPanel::TRadioPanel(QWidget *parent)
     // for the popup.
     TAnchorKeeper::SetAnchors(this, DefaultAnchors);
     resize(194, 100);
-    // Only a popup that takes the panel in shows it.
-    hide();
+    // Only a popup that takes the panel in shows it; being laid out, the
+    // panel stays in view so that its controls can be drawn.
+    if (!TDesignMode::Active())
+        hide();
     connect(qApp, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
 }
 

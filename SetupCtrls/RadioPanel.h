@@ -22,8 +22,8 @@ class TRadioPanel : public QWidget
     Q_PROPERTY(int MemoHeight READ MemoHeight WRITE SetMemoHeight)
     Q_PROPERTY(unsigned FinalAnchors READ FinalAnchors WRITE SetFinalAnchors)
     Q_PROPERTY(unsigned Color READ Color WRITE SetColor)
-    Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
-    Q_PROPERTY(TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
+    Q_PROPERTY(SetupTypes::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
+    Q_PROPERTY(SetupTypes::TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
 
 public:

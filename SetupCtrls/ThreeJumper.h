@@ -8,7 +8,7 @@
 class TThreeJumper : public TJumperControl
 {
     Q_OBJECT
-    Q_PROPERTY(TJumperState JumperState READ JumperState WRITE SetJumperState)
+    Q_PROPERTY(SetupTypes::TJumperState JumperState READ JumperState WRITE SetJumperState)
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
 
 public:

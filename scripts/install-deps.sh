@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-tools-dev libqt6opengl6-dev
   libjpeg62-turbo-dev
   xvfb xauth xdotool xclip openbox x11-utils x11-xserver-utils imagemagick
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra

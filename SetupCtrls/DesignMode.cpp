@@ -1,0 +1,15 @@
+#include "DesignMode.h"
+
+namespace {
+bool designing = false;
+}
+
+bool TDesignMode::Active()
+{
+    return designing;
+}
+
+void TDesignMode::SetActive(bool value)
+{
+    designing = value;
+}

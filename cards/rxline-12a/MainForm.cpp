@@ -1,0 +1,230 @@
+#include "MainForm.h"
+
+#include "ui_template.h"
+
+#include "Application.h"
+#include "ClickBinding.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent)
+    , FUi(std::make_unique<Ui::TMainForm>())
+{
+    LoadLayout();
+    FormCreate(this);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::LoadLayout()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    FUi->setupUi(this);
+
+    QPalette white = FUi->centralwidget->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    FUi->centralwidget->setPalette(white);
+    FUi->centralwidget->setAutoFillBackground(true);
+
+    QFile photograph(QStringLiteral(":/rxline-12a.jpg"));
+    if (photograph.open(QIODevice::ReadOnly))
+        FUi->BoardImage1->Picture()->LoadJpeg(photograph.readAll());
+    LoadSupporter();
+    LoadReferences();
+    ConnectEvents();
+    StateSimulation();
+    PlaceRestored();
+}
+
+// A form file holds no references between components; they are resolved after
+// every other property, so both rings of the inputs group are in place.
+void TMainForm::LoadReferences()
+{
+    FUi->BoardImage1->SetFirst(FUi->RangeHighlight);
+    FUi->BoardImage1->SetMenu(FUi->MainMenu1);
+    FUi->RangeHighlight->SetRadioPanel(FUi->RangePanel);
+    FUi->CalibHighlight->SetRadioPanel(FUi->CalibPanel);
+}
+
+void TMainForm::LoadSupporter()
+{
+    SetSup = new TSetupSupporter(this);
+    SetSup->setObjectName(QStringLiteral("SetSup"));
+    SetSup->SetCompanyName(QStringLiteral("KIRVO"));
+    SetSup->SetCardNameA(QStringLiteral("RX-LINE-12A(Q)"));
+    SetSup->SetCardNameB(QStringLiteral("RX-LINE12A(Q)"));
+    SetSup->SetCallHow(QStringLiteral("between 8 am and 5 pm Pacific Time at 1-800-555-0177"));
+    SetSup->SetMultiPort(true);
+    SetSup->SetChannels(TSimulatedConverter::ChannelCount);
+    SetSup->SetChangeButtons(true);
+    SetSup->SetOnBeginCalib([this](QObject *sender) { SetSupBeginCalib(sender); });
+    SetSup->SetOnGetCalibString([this](QObject *sender, std::uint8_t channel, bool &itsAllBad) {
+        return SetSupGetCalibString(sender, channel, itsAllBad);
+    });
+    SetSup->SetOnStartButtonClick([this](QObject *sender) { SetSupStartButtonClick(sender); });
+    SetSup->SetOnStopButtonClick([this](QObject *sender) { SetSupStopButtonClick(sender); });
+    SetSup->AddCalibDisplay({&FUi->CalibBox, &FUi->RunButton, reinterpret_cast<QWidget **>(&FUi->CalibHint)});
+}
+
+void TMainForm::ConnectEvents()
+{
+    connect(FUi->Exit2, &QAction::triggered, this, [this] { Exit2Click(FUi->Exit2); });
+    connect(FUi->Howtousethisprogram1, &QAction::triggered, this,
+            [this] { Howtousethisprogram1Click(FUi->Howtousethisprogram1); });
+    connect(FUi->TechnicalSupport1, &QAction::triggered, this,
+            [this] { TechnicalSupport1Click(FUi->TechnicalSupport1); });
+
+    connect(FUi->RangeBox, &QComboBox::activated, this, [this] { RangeBoxChange(FUi->RangeBox); });
+    FUi->RangeJumper->OnClick = [this](QObject *sender) { RangeJumperClick(sender); };
+    FUi->RangePanel->OnEnter = [this](QObject *sender) { RangePanelEnter(sender); };
+
+    TClickBinding::SetOnClick(FUi->RunButton, SetSup->OnStartButtonClick());
+    TClickBinding::SetOnClick(FUi->DeadCardButton, [this](QObject *sender) { DeadCardButtonClick(sender); });
+    FUi->CalibPanel->installEventFilter(this);
+}
+
+// The readings can be copied, never typed over.
+void TMainForm::StateSimulation()
+{
+    FUi->CalibBox->lineEdit()->setReadOnly(true);
+    auto *simulated = new QLabel(QStringLiteral("No card is read: the channels come from a simulated converter."),
+                                 FUi->StatusBar1);
+    simulated->setObjectName(QStringLiteral("SimulatedLabel"));
+    FUi->StatusBar1->addWidget(simulated);
+}
+
+// Restored, the window stands centred on the screen; it opens maximised.
+void TMainForm::PlaceRestored()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect restored(QPoint(0, 0), size());
+        restored.moveCenter(screen->availableGeometry().center());
+        move(restored.topLeft());
+    }
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TMainForm::FormCreate(QObject *)
+{
+    // A window closed before its first idle moment must not be called back,
+    // and the support windows wait for the photograph's first frame.
+    QPointer<TSetupSupporter> supporter = SetSup;
+    QPointer<TBoardImage> board = FUi->BoardImage1;
+    TApplication::Instance()->OnIdle = [supporter, board](QObject *sender, bool &done) {
+        if (supporter && (!board || board->Painted()))
+            supporter->ApplicationIdle(sender, done);
+    };
+}
+
+void TMainForm::Exit2Click(QObject *)
+{
+    close();
+}
+
+void TMainForm::Howtousethisprogram1Click(QObject *)
+{
+    if (QWidget *help = SetSup->HelpForm()) {
+        help->show();
+        help->raise();
+    }
+}
+
+void TMainForm::TechnicalSupport1Click(QObject *)
+{
+    if (QWidget *tech = SetSup->TechForm()) {
+        tech->show();
+        tech->raise();
+    }
+}
+
+void TMainForm::RangeBoxChange(QObject *)
+{
+    FUi->RangeJumper->SetJumperState(FUi->RangeBox->currentIndex() == 0 ? jsLeft : jsRight);
+}
+
+void TMainForm::RangeJumperClick(QObject *)
+{
+    FUi->RangeBox->setCurrentIndex(FUi->RangeJumper->JumperState() == jsRight ? 1 : 0);
+}
+
+void TMainForm::RangePanelEnter(QObject *)
+{
+    FUi->RangeBox->setCurrentIndex(FUi->RangeJumper->JumperState() == jsRight ? 1 : 0);
+}
+
+void TMainForm::SetSupBeginCalib(QObject *)
+{
+    FConverter.BeginPass();
+}
+
+// A channel that answers, even one still settling, shows the card is there.
+// A handler error ends the run before it is reported, so no pass follows it.
+QString TMainForm::SetSupGetCalibString(QObject *, std::uint8_t channel, bool &itsAllBad)
+{
+    try {
+        const std::optional<QString> reading = FConverter.Read(channel);
+        if (!reading)
+            return QStringLiteral("no answer");
+        itsAllBad = false;
+        return *reading;
+    } catch (...) {
+        SetSup->StopCalibration();
+        throw;
+    }
+}
+
+// Pressed again before the button turns into Stop, Start begins no second run.
+void TMainForm::SetSupStartButtonClick(QObject *)
+{
+    if (SetSup->Calibrating())
+        return;
+    FConverter.Reset();
+    FUi->CalibBox->clear();
+    SetSup->StartCalibration();
+}
+
+void TMainForm::SetSupStopButtonClick(QObject *)
+{
+    SetSup->StopCalibration();
+    FUi->CalibHint->show();
+}
+
+void TMainForm::DeadCardButtonClick(QObject *)
+{
+    FConverter.DropNextPass();
+}
+
+void TMainForm::CalibPanelHide(QObject *sender)
+{
+    if (SetSup->Calibrating())
+        SetSupStopButtonClick(sender);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only a hide that the program makes: the window manager hides the popup
+    // too while the main window is minimised, and the run goes on then.
+    if (watched == FUi->CalibPanel && event->type() == QEvent::Hide && !event->spontaneous())
+        CalibPanelHide(watched);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Closing the main window ends the run, whatever secondary windows are open.
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    SetSup->StopCalibration();
+    QCoreApplication::quit();
+}
