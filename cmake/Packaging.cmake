@@ -10,13 +10,6 @@ set(RXLINE_APP_ID org.example.rxlinesetup)
 set(RXLINE_PACKAGE_FILES ${CMAKE_SOURCE_DIR}/resources/package)
 set(RXLINE_SHARE ${CMAKE_BINARY_DIR}/share)
 
-# A private library folder under the multiarch one is one that ldconfig never
-# looks in, so the package needs no maintainer scripts calling it.
-if(CMAKE_LIBRARY_ARCHITECTURE)
-  set(RXLINE_PRIVATE_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/rxline-setup)
-else()
-  set(RXLINE_PRIVATE_LIBDIR lib/rxline-setup)
-endif()
 set_target_properties(rxline-setup PROPERTIES INSTALL_RPATH "$ORIGIN/../${RXLINE_PRIVATE_LIBDIR}")
 install(TARGETS rxline-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS TELLUX LIBRARY DESTINATION ${RXLINE_PRIVATE_LIBDIR})
@@ -58,6 +51,11 @@ install(FILES ${RXLINE_PACKAGE_FILES}/copyright ${package_docs}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rxline-setup)
 
 set(CPACK_GENERATOR DEB)
+# The package holds the first card's program alone: the second card's program
+# and the Designer plugin are installed by their own components.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL Unspecified)
 set(CPACK_PACKAGE_NAME rxline-setup)
 set(CPACK_PACKAGE_VENDOR "RX-LINE setup developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Guide for setting the option jumpers of RX-LINE PCI digital I/O cards")
