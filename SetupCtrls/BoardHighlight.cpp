@@ -428,7 +428,7 @@ void TBoardHighlight::BuildPopup()
     FPopup->KeepOnScreen();
     FPopup->show();
     if (panel)
-        panel->setFocus();
+        panel->TakeFirstFocus();
     else
         FPopup->DoneButton()->setFocus();
     FPopup->activateWindow();

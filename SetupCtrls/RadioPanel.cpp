@@ -77,14 +77,29 @@ bool TRadioPanel::Contains(const QWidget *widget) const
     return widget && (widget == this || isAncestorOf(widget));
 }
 
+void TRadioPanel::TakeFirstFocus()
+{
+    FFirstFocusPending = true;
+    setFocus();
+}
+
 void TRadioPanel::FocusChanged(QWidget *old, QWidget *now)
 {
     const bool wasInside = Contains(old);
     const bool isInside = Contains(now);
-    if (isInside && !wasInside && OnEnter)
-        OnEnter(this);
-    else if (wasInside && !isInside && now && OnExit)
+    if (wasInside == isInside)
+        return;
+    // Focus that comes or goes with a change of the active window is no move
+    // between the controls of this one.
+    const bool withinWindow = old && now && old->window() == now->window();
+    if (isInside) {
+        const bool entered = withinWindow || FFirstFocusPending;
+        FFirstFocusPending = false;
+        if (entered && OnEnter)
+            OnEnter(this);
+    } else if (withinWindow && OnExit) {
         OnExit(this);
+    }
 }
 
 namespace {

@@ -147,9 +147,11 @@ void TMainForm::ClockJumperClick(QObject *)
     FUi->ClockBox->setCurrentIndex(FUi->ClockJumper->JumperState() == jsRight ? 1 : 0);
 }
 
+// Entering the panel shows the entry of the drawing's present state; at the
+// popup's first opening that is the first entry.
 void TMainForm::BENPanelEnter(QObject *)
 {
-    FUi->ClockBox->setCurrentIndex(0);
+    FUi->ClockBox->setCurrentIndex(FUi->ClockJumper->JumperState() == jsRight ? 1 : 0);
 }
 
 void TMainForm::Slot8BoxChange(QObject *)
@@ -168,7 +170,7 @@ void TMainForm::Slot8JumperClick(QObject *)
 
 void TMainForm::IENPanelEnter(QObject *)
 {
-    FUi->Slot8Box->setCurrentIndex(0);
+    FUi->Slot8Box->setCurrentIndex(FUi->Slot8Jumper->Closed() ? 1 : 0);
 }
 
 QString TMainForm::SetSupGetCardString(QObject *, std::int32_t cardIndex)

@@ -10,6 +10,27 @@ mkdir -p "$artifacts"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The program runs on the X server these checks start, whatever platform the
+# caller's environment names.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+# Clean-up steps run in reverse order when the check ends, however it ends;
+# one trap serves them all, so no step replaces another's.
+cleanups=()
+on_exit() { cleanups=("$1" "${cleanups[@]}"); }
+run_cleanups() {
+  local step
+  for step in "${cleanups[@]}"; do eval "$step" || true; done
+}
+trap run_cleanups EXIT
+
+# A temporary folder removed when the check ends: sets TEMP_DIR.
+temp_dir() {
+  TEMP_DIR=$(mktemp -d)
+  on_exit "rm -rf '$TEMP_DIR'"
+}
+
 # Re-runs the calling script inside xvfb-run unless a display is already there.
 ensure_display() {
   if [ -z "${RXLINE_E2E_INSIDE:-}" ]; then
@@ -20,10 +41,16 @@ ensure_display() {
 start_session() {
   openbox >/dev/null 2>&1 &
   wm_pid=$!
+  on_exit "kill $wm_pid 2>/dev/null"
   sleep 0.5
-  "$program" >"$artifacts/program.log" 2>&1 &
+  start_program "$@"
+}
+
+# Starts the program (again) with the given arguments: sets app_pid.
+start_program() {
+  "$program" "$@" >"$artifacts/program.log" 2>&1 &
   app_pid=$!
-  trap 'kill $app_pid $wm_pid 2>/dev/null || true' EXIT
+  on_exit "kill $app_pid 2>/dev/null"
 }
 
 # Prints the id of the first visible window whose title matches the regex.
