@@ -1,5 +1,6 @@
 #include "BoardHighlight.h"
 
+#include "Application.h"
 #include "BoardImage.h"
 #include "HighlightMenu.h"
 #include "PopupForm.h"
@@ -354,8 +355,7 @@ void TBoardHighlight::MouseLeave(bool relayed)
 
 void TBoardHighlight::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    TApplication::Raise(OnClick, this);
     Pin();
 }
 

@@ -2,6 +2,7 @@
 
 #include "BoardHighlight.h"
 #include "Color.h"
+#include "WindowFrame.h"
 
 #include <QMainWindow>
 #include <QPainter>
@@ -144,11 +145,13 @@ QSize TBoardImage::ParentOuterSize() const
     QWidget *parent = parentWidget();
     if (!parent)
         return size();
+    // The frame as the window manager reports it now: a window maximised or
+    // restored since has another frame.
     if (parent->isWindow())
-        return parent->frameGeometry().size();
+        return WindowFrame::OuterGeometry(parent).size();
     auto *mainWindow = qobject_cast<QMainWindow *>(parent->parentWidget());
     if (mainWindow && mainWindow->centralWidget() == parent)
-        return mainWindow->frameGeometry().size();
+        return WindowFrame::OuterGeometry(mainWindow).size();
     return parent->size();
 }
 
@@ -206,6 +209,7 @@ void TBoardImage::paintEvent(QPaintEvent *event)
         painter.setClipRect(part);
         PaintContent(painter);
     }
+    FPictureDrawn = true;
 }
 
 bool TBoardImage::event(QEvent *e)

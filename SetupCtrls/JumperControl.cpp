@@ -1,5 +1,6 @@
 #include "JumperControl.h"
 
+#include "Application.h"
 #include "RadioPanel.h"
 
 #include <QMouseEvent>
@@ -59,8 +60,7 @@ void TJumperControl::SetBorderStyle(TBorderStyle value)
 
 void TJumperControl::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    TApplication::Raise(OnClick, this);
 }
 
 TRadioPanel *TJumperControl::ParentRadioPanel() const

@@ -3,6 +3,9 @@
 #include "BoardHighlight.h"
 #include "RadioPanel.h"
 
+#include "Application.h"
+#include "WindowFrame.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -70,13 +73,15 @@ QPoint TPopupForm::TakeIn(TRadioPanel *panel)
     return laidOut;
 }
 
-QSize TPopupForm::FrameExtent() const
+// Until the popup is first shown, the window manager is asked for the frame
+// it will give it.
+QSize TPopupForm::FrameExtent()
 {
-    const QWidget *framed = isVisible() || !parentWidget() ? this : parentWidget()->window();
-    return framed->frameGeometry().size() - framed->size();
+    const QMargins frame = isVisible() ? WindowFrame::Of(this) : WindowFrame::Request(this);
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
-QSize TPopupForm::OuterSize() const
+QSize TPopupForm::OuterSize()
 {
     return size() + FrameExtent();
 }
@@ -190,15 +195,12 @@ void TPopupForm::FocusWindowChanged(QWindow *now)
     if (mine == FFormActive)
         return;
     FFormActive = mine;
-    const TNotifyEvent &handler = mine ? OnActivate : OnDeactivate;
-    if (handler)
-        handler(this);
+    TApplication::Raise(mine ? OnActivate : OnDeactivate, this);
 }
 
 // Accepting hides the window; it is never destroyed on close.
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
-    if (OnClose)
-        OnClose(this);
+    TApplication::Raise(OnClose, this);
     event->accept();
 }

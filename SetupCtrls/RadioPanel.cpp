@@ -1,5 +1,6 @@
 #include "RadioPanel.h"
 
+#include "Application.h"
 #include "TwoJumper.h"
 
 #include <QApplication>
@@ -68,8 +69,8 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
             changed = true;
         twoJumper->SetClosed(closing);
     }
-    if (changed && OnRadioChange)
-        OnRadioChange(jumper);
+    if (changed)
+        TApplication::Raise(OnRadioChange, jumper);
 }
 
 bool TRadioPanel::Contains(const QWidget *widget) const
@@ -95,10 +96,10 @@ void TRadioPanel::FocusChanged(QWidget *old, QWidget *now)
     if (isInside) {
         const bool entered = withinWindow || FFirstFocusPending;
         FFirstFocusPending = false;
-        if (entered && OnEnter)
-            OnEnter(this);
-    } else if (withinWindow && OnExit) {
-        OnExit(this);
+        if (entered)
+            TApplication::Raise(OnEnter, this);
+    } else if (withinWindow) {
+        TApplication::Raise(OnExit, this);
     }
 }
 

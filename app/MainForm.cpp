@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "CardDescription.h"
+#include "WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -85,11 +86,14 @@ void TMainForm::ConnectEvents()
     FUi->IENPanel->OnEnter = [this](QObject *sender) { IENPanelEnter(sender); };
 }
 
-// Restored, the window stands centred on the screen; it opens maximised.
+// Restored, the window has the laid-out size as its outer size, frame
+// included, and stands centred on the screen by it; it opens maximised.
 void TMainForm::PlaceRestored()
 {
+    const QMargins frame = WindowFrame::Request(this);
+    QRect restored(QPoint(0, 0), size());
+    resize(restored.marginsRemoved(frame).size());
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect restored(QPoint(0, 0), size());
         restored.moveCenter(screen->availableGeometry().center());
         move(restored.topLeft());
     }
@@ -100,12 +104,12 @@ void TMainForm::FormCreate(QObject *)
 {
     // A window closed before its first idle moment must not be called back.
     // The loop also goes idle while the window system has yet to ask for the
-    // first frame; the support windows wait for that frame, so that building
-    // them never holds it back.
+    // first frame; the support windows wait for the photograph to be drawn,
+    // so that building them never holds it back.
     QPointer<TSetupSupporter> supporter = SetSup;
     QPointer<TBoardImage> board = FUi->BoardImage1;
     TApplication::Instance()->OnIdle = [supporter, board](QObject *sender, bool &done) {
-        if (supporter && (!board || board->Painted()))
+        if (supporter && (!board || board->PictureDrawn()))
             supporter->ApplicationIdle(sender, done);
     };
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libxcb1-dev
   xvfb xauth xdotool xclip openbox x11-utils imagemagick
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
 )
