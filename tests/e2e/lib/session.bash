@@ -31,10 +31,11 @@ temp_dir() {
   on_exit "rm -rf '$TEMP_DIR'"
 }
 
-# Re-runs the calling script inside xvfb-run unless a display is already there.
+# Re-runs the calling script inside xvfb-run unless a display is already there;
+# RXLINE_E2E_SCREEN sets the screen (default 1280x1024x24).
 ensure_display() {
   if [ -z "${RXLINE_E2E_INSIDE:-}" ]; then
-    RXLINE_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    RXLINE_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 ${RXLINE_E2E_SCREEN:-1280x1024x24}" bash "$0" "$@"
   fi
 }
 
@@ -120,4 +121,19 @@ board_point() {
   local outer_w=$((W + FL + FR)) outer_h=$((H + FT + FB))
   PX=$((X + (outer_w - 600) / 2 + px))
   PY=$((Y + menubar + (outer_h - 418) / 2 + py))
+}
+
+# Saves a part of the screen, given in a window's client coordinates.
+crop() {
+  local name=$1 window=$2 x=$3 y=$4 w=$5 h=$6
+  client_geometry "$window"
+  import -window root -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage "$artifacts/$name.png"
+}
+
+# Succeeds when two saved crops show the same picture; slight shading, as of
+# a hovered or focused control, is no difference.
+same_crop() {
+  local differing
+  differing=$(compare -fuzz 10% -metric AE "$artifacts/$1.png" "$artifacts/$2.png" null: 2>&1 || true)
+  [ "$differing" = 0 ]
 }
