@@ -6,6 +6,7 @@
 #include "PopupForm.h"
 #include "RadioPanel.h"
 #include "Rounding.h"
+#include "WindowFrame.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -421,7 +422,7 @@ void TBoardHighlight::BuildPopup()
     FPopup->setWindowTitle(FPopupCaption);
     FPopup->ApplyMinimumOuterSize(LeastPopupSize);
     FPopup->SetTag(FHighlightType);
-    FPopup->move(PopupPosition(laidOut));
+    WindowFrame::MoveOuter(FPopup, PopupPosition(laidOut));
     FPopup->OnClose = [this](QObject *sender) { PopupClosed(sender); };
     FPopup->CreateControls(panel ? panel->MemoHeight() : PlainMemoHeight,
                            panel ? panel->Lines() : QStringList());

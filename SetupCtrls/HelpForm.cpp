@@ -139,7 +139,7 @@ void THelpForm::CentreOverOwner()
     // Before its first showing the window manager is asked for the frame.
     QRect outer = rect().marginsAdded(WindowFrame::Request(this));
     outer.moveCenter(WindowFrame::OuterGeometry(owner->window()).center());
-    move(outer.topLeft());
+    WindowFrame::MoveOuter(this, outer.topLeft());
 }
 
 QByteArray THelpForm::HelpText(const QString &companyName, const QString &cardName,

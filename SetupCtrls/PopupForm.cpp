@@ -75,20 +75,19 @@ QPoint TPopupForm::TakeIn(TRadioPanel *panel)
 
 // Until the popup is first shown, the window manager is asked for the frame
 // it will give it.
-QSize TPopupForm::FrameExtent()
+QMargins TPopupForm::Frame()
 {
-    const QMargins frame = isVisible() ? WindowFrame::Of(this) : WindowFrame::Request(this);
-    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return isVisible() ? WindowFrame::Of(this) : WindowFrame::Request(this);
 }
 
 QSize TPopupForm::OuterSize()
 {
-    return size() + FrameExtent();
+    return geometry().marginsAdded(Frame()).size();
 }
 
 void TPopupForm::SetOuterSize(const QSize &outer)
 {
-    resize(outer - FrameExtent());
+    resize(QRect(QPoint(), outer).marginsRemoved(Frame()).size());
 }
 
 void TPopupForm::ApplyMinimumOuterSize(const QSize &least)
@@ -146,9 +145,9 @@ void TPopupForm::KeepOnScreen()
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize outer = OuterSize();
-    move(IntoRange(x(), outer.width(), area.left(), area.left() + area.width()),
-         IntoRange(y(), outer.height(), area.top(), area.top() + area.height()));
+    const QRect outer = geometry().marginsAdded(Frame());
+    WindowFrame::MoveOuter(this, QPoint(IntoRange(outer.x(), outer.width(), area.left(), area.left() + area.width()),
+                                        IntoRange(outer.y(), outer.height(), area.top(), area.top() + area.height())));
 }
 
 // Every control passes the pointer leaving it on to the popup, so moving

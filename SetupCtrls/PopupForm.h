@@ -65,7 +65,7 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    QSize FrameExtent();
+    QMargins Frame();
     QPushButton *AddButton(const char *Name, const QString &Caption, const QRect &Bounds,
                            TAnchors Anchors);
     void WatchPointerLeaving();

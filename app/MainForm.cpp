@@ -95,7 +95,7 @@ void TMainForm::PlaceRestored()
     resize(restored.marginsRemoved(frame).size());
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         restored.moveCenter(screen->availableGeometry().center());
-        move(restored.topLeft());
+        WindowFrame::MoveOuter(this, restored.topLeft());
     }
     setWindowState(Qt::WindowMaximized);
 }

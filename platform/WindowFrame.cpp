@@ -218,4 +218,10 @@ QRect OuterGeometry(const QWidget *window)
     return window ? window->geometry().marginsAdded(Of(window)) : QRect();
 }
 
+void MoveOuter(QWidget *window, const QPoint &topLeft)
+{
+    const QMargins frame = Request(window);
+    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+}
+
 } // namespace WindowFrame

@@ -19,5 +19,9 @@ QMargins Of(const QWidget *Window);
 QMargins Request(QWidget *Window);
 // Window's place and size with its frame: its outer rectangle on the screen.
 QRect OuterGeometry(const QWidget *Window);
+// Places Window so that its frame's top-left corner is at TopLeft.  Qt takes
+// a position as the frame's only while the window has no native window yet,
+// and then with the frame it knows, none before the window is first shown.
+void MoveOuter(QWidget *Window, const QPoint &TopLeft);
 
 } // namespace WindowFrame
