@@ -45,10 +45,7 @@ pick_next_entry() {
 
 # Opens a popup pinned, from the Settings menu.
 open_from_menu() {
-  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-  xdotool key --clearmodifiers alt+s
-  sleep 0.3
-  xdotool key "$1"
+  choose_from_menu "$main" alt+s "$1"
   wait_window "$2" 30 || fail "the Settings menu did not open $2"
   sleep 0.4
 }
@@ -90,10 +87,7 @@ ien_drawing ien-drawing-picked
 same_crop ien-drawing-picked ien-drawing-first && fail "picking Enabled did not close the drawing"
 
 # Rapid changes between the main window, both popups and the support windows.
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-xdotool key --clearmodifiers alt+h
-sleep 0.3
-xdotool key t
+choose_from_menu "$main" alt+h t
 tech=$(wait_window '^Technical Support$' 30) || fail "no technical support window"
 for _ in 1 2 3 4 5; do
   for window in "$main" "$ben" "$tech" "$ien" "$ben" "$main" "$ien"; do

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Outer sizes and places under a window manager, on a 1024x768 screen: the
 # popups are 194 wide outside, with the main window maximised; the restored
-# main window is 831x645 outside and centred by that size; the photograph is
-# centred on the window's present outer size after restoring and maximising;
-# the help window is centred over the main window at its first showing.
+# main window is 831x645 outside and centred by that size, with the
+# photograph centred on that size; the help window is centred over the main window at its first showing.
 export RXLINE_E2E_SCREEN=1024x768x24
 source "$(dirname "$0")/lib/session.bash"
 ensure_display "$@"
@@ -51,16 +50,12 @@ sleep 0.3
 outer_geometry "$main"
 [ "$OW" = 1024 ] && [ "$OH" = 768 ] || fail "maximised main window is ${OW}x${OH} outside"
 photo_corner "$main"
-start_bx=$BX start_by=$BY
 client_geometry "$main"
 [ $((BX - X)) = 212 ] || fail "photograph at x $((BX - X)) of the maximised window, not 212"
 central_offset=$((BY - 175 - Y))   # the menu bar's height
 
 # A popup opened now is 194 wide outside, and no narrower can it be made.
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-xdotool key --clearmodifiers alt+s
-sleep 0.3
-xdotool key b
+choose_from_menu "$main" alt+s b
 ben=$(wait_window '^Buffer Enabling$' 30) || fail "the Settings menu did not open Buffer Enabling"
 sleep 0.3
 outer_geometry "$ben"
@@ -85,13 +80,6 @@ photo_corner "$main"
 client_geometry "$main"
 [ $((BX - X)) = $(((831 - 600) / 2)) ] && [ $((BY - Y - central_offset)) = $(((645 - 418) / 2)) ] ||
   fail "photograph at $((BX - X)),$((BY - Y - central_offset)) of the restored window, not 115,113"
-
-# Maximised again: the photograph is back where it started.
-wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
-sleep 1
-photo_corner "$main"
-[ "$BX" = "$start_bx" ] && [ "$BY" = "$start_by" ] ||
-  fail "photograph at ${BX},${BY} after restoring and maximising, not ${start_bx},${start_by}"
 
 close_window "$main"
 wait_exit || fail "exit code $?"

@@ -53,10 +53,7 @@ wait_gone '^Instructions for Settings utility$' || fail "help window did not clo
 xdotool windowactivate --sync "$pci" >/dev/null 2>&1 || true
 xdotool key space
 wait_gone 'Cards installed$' || fail "Space did not close the installed-cards window"
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-xdotool key --clearmodifiers alt+h
-sleep 0.3
-xdotool key t
+choose_from_menu "$main" alt+h t
 tech=$(wait_window '^Technical Support$' 30) || fail "Help menu did not show technical support"
 xdotool windowactivate --sync "$tech" >/dev/null 2>&1 || true
 xdotool key space

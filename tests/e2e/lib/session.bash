@@ -123,6 +123,15 @@ board_point() {
   PY=$((Y + menubar + (outer_h - 418) / 2 + py))
 }
 
+# Chooses a menu entry of a window from the keyboard: its menu's Alt key,
+# then the entry's mnemonic.
+choose_from_menu() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers "$2"
+  sleep 0.3
+  xdotool key "$3"
+}
+
 # Saves a part of the screen, given in a window's client coordinates.
 crop() {
   local name=$1 window=$2 x=$3 y=$4 w=$5 h=$6
