@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "AccessibleNotice.h"
+#include "Application.h"
 #include "BoardImage.h"
 #include "DesignMode.h"
 #include "HighlightMenu.h"
@@ -9,6 +10,7 @@
 #include "PopupForm.h"
 #include "RadioPanel.h"
 #include "Rounding.h"
+#include "WindowFrame.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -393,8 +395,7 @@ void TBoardHighlight::MouseLeave(bool relayed)
 
 void TBoardHighlight::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    TApplication::Raise(OnClick, this);
     Pin();
 }
 
@@ -495,14 +496,14 @@ void TBoardHighlight::BuildPopup()
     FPopup->setWindowTitle(FPopupCaption);
     FPopup->ApplyMinimumOuterSize(LeastPopupSize);
     FPopup->SetTag(FHighlightType);
-    FPopup->move(PopupPosition(laidOut));
+    WindowFrame::MoveOuter(FPopup, PopupPosition(laidOut));
     FPopup->OnClose = [this](QObject *sender) { PopupClosed(sender); };
     FPopup->CreateControls(panel ? panel->MemoHeight() : PlainMemoHeight,
                            panel ? panel->Lines() : QStringList());
     FPopup->KeepOnScreen();
     FPopup->show();
     if (panel)
-        panel->setFocus();
+        panel->TakeFirstFocus();
     else
         FPopup->DoneButton()->setFocus();
     FPopup->activateWindow();

@@ -4,7 +4,7 @@
 #include "BoardHighlight.h"
 #include "Color.h"
 #include "DesignMode.h"
-#include "Rounding.h"
+#include "WindowFrame.h"
 
 #include <QMainWindow>
 #include <QPainter>
@@ -221,11 +221,13 @@ QSize TBoardImage::ParentOuterSize() const
     QWidget *parent = parentWidget();
     if (!parent)
         return size();
+    // The frame as the window manager reports it now: a window maximised or
+    // restored since has another frame.
     if (parent->isWindow())
-        return parent->frameGeometry().size();
+        return WindowFrame::OuterGeometry(parent).size();
     auto *mainWindow = qobject_cast<QMainWindow *>(parent->parentWidget());
     if (mainWindow && mainWindow->centralWidget() == parent)
-        return mainWindow->frameGeometry().size();
+        return WindowFrame::OuterGeometry(mainWindow).size();
     return parent->size();
 }
 
@@ -303,6 +305,7 @@ void TBoardImage::paintEvent(QPaintEvent *event)
         painter.setClipRect(part);
         PaintContent(painter);
     }
+    FPictureDrawn = true;
 }
 
 // A designer shows the control where it is laid out, with its outline, and

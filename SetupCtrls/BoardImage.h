@@ -56,6 +56,9 @@ public:
     TPicture *HighDensityPicture() { return &FHighDensityPicture; }
     double Aspect() const { return FAspect; }
     bool Painted() const { return FPainted; }
+    // A paint that moves the control to the centre draws nothing; this turns
+    // true at the first paint that has drawn the picture.
+    bool PictureDrawn() const { return FPictureDrawn; }
     bool Drawing() const { return FDrawing; }
     int OriginLeft() const { return FOriginLeft; }
     int OriginTop() const { return FOriginTop; }
@@ -112,6 +115,7 @@ private:
     QMenuBar *FMenu = nullptr;
     bool FCenterOnForm = true;
     bool FPainted = false;
+    bool FPictureDrawn = false;
     TBoardHighlight *FFirst = nullptr;
     int FOriginLeft = 0;
     int FOriginTop = 0;

@@ -1,5 +1,7 @@
 #include "ClickBinding.h"
 
+#include "Application.h"
+
 #include <QAbstractButton>
 
 TClickBinding::TClickBinding(QAbstractButton *button)
@@ -30,8 +32,5 @@ TNotifyEvent TClickBinding::OnClick(const QAbstractButton *button)
 
 void TClickBinding::Clicked()
 {
-    // A copy, so that a handler may give the button another one.
-    const TNotifyEvent handler = FOnClick;
-    if (handler)
-        handler(parent());
+    TApplication::Raise(FOnClick, parent());
 }

@@ -5,6 +5,7 @@
 #include "ClientArea.h"
 #include "RtfReader.h"
 #include "Rounding.h"
+#include "WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -102,7 +103,7 @@ void THelpForm::BuildStartButton()
     FStartButton->setGeometry(0, 105, 173, 25);
     SetDefaultButton(FStartButton);
     SetCancelButton(FStartButton);
-    setTabOrder(FStartButton, FHelpRich);
+    PutFirst(FStartButton, FHelpRich);
     connect(FStartButton, &QPushButton::clicked, this, [this] { StartButtonClick(FStartButton); });
 }
 
@@ -151,18 +152,10 @@ void THelpForm::CentreOverOwner()
     const QWidget *owner = parentWidget();
     if (!owner)
         return;
-    // The frame is known only once the window exists.
-    if (!testAttribute(Qt::WA_WState_Created))
-        create();
-    QRect frame = frameGeometry();
-    frame.moveCenter(owner->window()->frameGeometry().center());
-    move(frame.topLeft());
-}
-
-void THelpForm::showEvent(QShowEvent *event)
-{
-    TSupportForm::showEvent(event);
-    FStartButton->setFocus();
+    // Before its first showing the window manager is asked for the frame.
+    QRect outer = rect().marginsAdded(WindowFrame::Request(this));
+    outer.moveCenter(WindowFrame::OuterGeometry(owner->window()).center());
+    WindowFrame::MoveOuter(this, outer.topLeft());
 }
 
 QByteArray THelpForm::HelpText(const QString &companyName, const QString &cardName,

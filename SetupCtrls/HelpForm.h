@@ -32,9 +32,6 @@ public:
     // The client size for a screen: grown with the screen, never shrunk.
     static QSize ScaledClientSize(const QSize &Client, const QSize &Screen);
 
-protected:
-    void showEvent(QShowEvent *Event) override;
-
 private:
     void BuildLabel();
     void BuildRich(const QByteArray &HelpText);

@@ -1,6 +1,7 @@
 #include "JumperControl.h"
 
 #include "AccessibleFactory.h"
+#include "Application.h"
 #include "PaintTarget.h"
 #include "RadioPanel.h"
 #include "Rounding.h"
@@ -72,8 +73,7 @@ void TJumperControl::PerformClick()
 
 void TJumperControl::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    TApplication::Raise(OnClick, this);
 }
 
 TRadioPanel *TJumperControl::ParentRadioPanel() const

@@ -4,6 +4,9 @@
 #include "BoardHighlight.h"
 #include "RadioPanel.h"
 
+#include "Application.h"
+#include "WindowFrame.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -66,7 +69,6 @@ QPoint TPopupForm::TakeIn(TRadioPanel *panel)
     OnDeactivate = panel->OnDeactivate;
     const QPoint laidOut = panel->pos();
     resize(panel->width(), panel->height() + panel->MemoHeight() + 51);
-    FPanelClient = size();
     panel->setParent(this);
     panel->move(0, 0);
     panel->show();
@@ -105,41 +107,25 @@ void TPopupForm::NameLists(QWidget *panel, const QString &name)
     }
 }
 
-QSize TPopupForm::FrameExtent() const
+// Until the popup is first shown, the window manager is asked for the frame
+// it will give it.
+QMargins TPopupForm::Frame()
 {
-    const QWidget *framed = isVisible() || !parentWidget() ? this : parentWidget()->window();
-    return framed->frameGeometry().size() - framed->size();
+    return isVisible() ? WindowFrame::Of(this) : WindowFrame::Request(this);
 }
 
-QSize TPopupForm::OuterSize() const
+QSize TPopupForm::OuterSize()
 {
-    return size() + FrameExtent();
+    return geometry().marginsAdded(Frame()).size();
 }
 
 void TPopupForm::SetOuterSize(const QSize &outer)
 {
-    FAssumedFrame = FrameExtent();
-    FOuterAsked = outer;
-    resize(outer - FAssumedFrame);
-}
-
-// A tool window's frame is often slimmer or taller than the main window's
-// that stood in for it; once the real frame is known, the popup is sized
-// again by the same rules, and that size stays its least.
-void TPopupForm::FitRealFrame()
-{
-    FFrameKnown = true;
-    const QSize frame = FrameExtent();
-    if (frame == FAssumedFrame)
-        return;
-    const QSize client = FPanelClient.isValid() ? FPanelClient.expandedTo(FLeastOuter - frame) : FOuterAsked - frame;
-    setMinimumSize(client);
-    resize(client);
+    resize(QRect(QPoint(), outer).marginsRemoved(Frame()).size());
 }
 
 void TPopupForm::ApplyMinimumOuterSize(const QSize &least)
 {
-    FLeastOuter = least;
     SetOuterSize(OuterSize().expandedTo(least));
     setMinimumSize(size());
 }
@@ -193,9 +179,9 @@ void TPopupForm::KeepOnScreen()
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize outer = OuterSize();
-    move(IntoRange(x(), outer.width(), area.left(), area.left() + area.width()),
-         IntoRange(y(), outer.height(), area.top(), area.top() + area.height()));
+    const QRect outer = geometry().marginsAdded(Frame());
+    WindowFrame::MoveOuter(this, QPoint(IntoRange(outer.x(), outer.width(), area.left(), area.left() + area.width()),
+                                        IntoRange(outer.y(), outer.height(), area.top(), area.top() + area.height())));
 }
 
 // Every control passes the pointer leaving it on to the popup, so moving
@@ -227,8 +213,6 @@ void TPopupForm::PointerLeft()
 
 bool TPopupForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::Move && !FFrameKnown && isVisible() && frameGeometry() != geometry())
-        FitRealFrame();
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         FHighlight->SetPopupActive(QApplication::activeWindow() == this, true);
     return QWidget::event(event);
@@ -244,9 +228,7 @@ void TPopupForm::FocusWindowChanged(QWindow *now)
     if (mine == FFormActive)
         return;
     FFormActive = mine;
-    const TNotifyEvent &handler = mine ? OnActivate : OnDeactivate;
-    if (handler)
-        handler(this);
+    TApplication::Raise(mine ? OnActivate : OnDeactivate, this);
 }
 
 // Esc does what Done does; a list whose choices are open closes them first.
@@ -261,7 +243,6 @@ void TPopupForm::keyPressEvent(QKeyEvent *event)
 // Accepting hides the window; it is never destroyed on close.
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
-    if (OnClose)
-        OnClose(this);
+    TApplication::Raise(OnClose, this);
     event->accept();
 }

@@ -3,9 +3,8 @@
 // panel, its explanation in a memo, Previous, Next and Done, and a status
 // bar.  It is built once and only hidden when closed.
 //
-// Outer sizes and positions are those of the frame.  A window manager frames
-// a window only once it is mapped, so until the popup has been shown the
-// frame of the highlight's own window stands in for its decoration.
+// Outer sizes and positions are those of the frame, as the window manager
+// reports it; before the popup is first shown the manager is asked for it.
 
 #include "SetupTypes.h"
 
@@ -49,7 +48,7 @@ public:
     // Moves Panel in at the top-left corner and sizes the client area for it,
     // the memo and the buttons; returns where the panel stood before.
     QPoint TakeIn(TRadioPanel *Panel);
-    QSize OuterSize() const;
+    QSize OuterSize();
     void SetOuterSize(const QSize &Size);
     // Grows the popup to at least Least and makes its size the minimum.
     void ApplyMinimumOuterSize(const QSize &Least);
@@ -67,10 +66,9 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    QSize FrameExtent() const;
+    QMargins Frame();
     static QWidget *FirstTabStop(QWidget *Container);
     void NameLists(QWidget *Panel, const QString &Name);
-    void FitRealFrame();
     QPushButton *AddButton(const char *Name, const QString &Caption, const QRect &Bounds,
                            TAnchors Anchors);
     void WatchPointerLeaving();
@@ -83,14 +81,6 @@ private:
     // Whether the popup is the application's active window, which it stays
     // while another program has the focus.
     bool FFormActive = false;
-    // What sized the popup before the window manager framed it: the frame
-    // assumed, the outer size asked for, the least outer size and the client
-    // area its panel needs (none without a panel).
-    QSize FAssumedFrame;
-    QSize FOuterAsked;
-    QSize FLeastOuter;
-    QSize FPanelClient;
-    bool FFrameKnown = false;
     QStatusBar *FPopupStatus = nullptr;
     QPushButton *FPreviousButton = nullptr;
     QPushButton *FNextButton = nullptr;

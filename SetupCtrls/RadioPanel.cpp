@@ -1,6 +1,7 @@
 #include "RadioPanel.h"
 
 #include "AccessibleFactory.h"
+#include "Application.h"
 #include "DesignMode.h"
 #include "TwoJumper.h"
 
@@ -73,8 +74,8 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
             changed = true;
         twoJumper->SetClosed(closing);
     }
-    if (changed && OnRadioChange)
-        OnRadioChange(jumper);
+    if (changed)
+        TApplication::Raise(OnRadioChange, jumper);
 }
 
 bool TRadioPanel::Contains(const QWidget *widget) const
@@ -82,14 +83,29 @@ bool TRadioPanel::Contains(const QWidget *widget) const
     return widget && (widget == this || isAncestorOf(widget));
 }
 
+void TRadioPanel::TakeFirstFocus()
+{
+    FFirstFocusPending = true;
+    setFocus();
+}
+
 void TRadioPanel::FocusChanged(QWidget *old, QWidget *now)
 {
     const bool wasInside = Contains(old);
     const bool isInside = Contains(now);
-    if (isInside && !wasInside && OnEnter)
-        OnEnter(this);
-    else if (wasInside && !isInside && now && OnExit)
-        OnExit(this);
+    if (wasInside == isInside)
+        return;
+    // Focus that comes or goes with a change of the active window is no move
+    // between the controls of this one.
+    const bool withinWindow = old && now && old->window() == now->window();
+    if (isInside) {
+        const bool entered = withinWindow || FFirstFocusPending;
+        FFirstFocusPending = false;
+        if (entered)
+            TApplication::Raise(OnEnter, this);
+    } else if (withinWindow) {
+        TApplication::Raise(OnExit, this);
+    }
 }
 
 namespace {

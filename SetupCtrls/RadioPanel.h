@@ -53,12 +53,17 @@ public:
 
     // The radio rule: Jumper closes, every other two-pin jumper of the panel opens.
     void SelectJumper(TTwoJumper *Jumper);
+    // The popup's first focus: it arrives with the popup's activation, from
+    // another window, and still counts as entering the panel, once.
+    void TakeFirstFocus();
 
     TRadioPanelChangeEvent OnRadioChange;
     // Handed to the popup window, which raises them with itself as Sender.
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
-    // Raised when the keyboard focus moves into the panel from outside it, and out again.
+    // Raised when the keyboard focus moves into the panel from another control
+    // of the same window, and out again to one; a window activated again with
+    // its focus already inside the panel raises nothing.
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
@@ -74,6 +79,7 @@ private:
     int FMemoHeight = 58;
     TAnchors FFinalAnchors = DefaultAnchors;
     bool FInPopup = false;
+    bool FFirstFocusPending = false;
     TColor FColor = clBtnFace;
     // Unlike a plain panel, no outer bevel.
     TBevelCut FBevelOuter = bvNone;

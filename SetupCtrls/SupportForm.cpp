@@ -77,8 +77,23 @@ QPushButton *TSupportForm::AddCloseButton(int left, QWidget *next)
     button->setGeometry(left, 105, 73, 25);
     button->show();
     SetCancelButton(button);
-    setTabOrder(button, next);
+    PutFirst(button, next);
     return button;
+}
+
+void TSupportForm::PutFirst(QWidget *control, QWidget *next)
+{
+    FFirstControl = control;
+    setTabOrder(control, next);
+    if (isVisible())
+        control->setFocus();
+}
+
+void TSupportForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (FFirstControl)
+        FFirstControl->setFocus();
 }
 
 QString TSupportForm::MemoText(QString text)

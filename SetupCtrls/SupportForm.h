@@ -22,6 +22,9 @@ public:
 protected:
     void SetDefaultButton(QPushButton *Button) { FDefaultButton = Button; }
     void SetCancelButton(QPushButton *Button) { FCancelButton = Button; }
+    // Control comes first in the tab order, ahead of Next, and has the focus
+    // whenever the window is shown.
+    void PutFirst(QWidget *Control, QWidget *Next);
     // Resizes the client area; anchored controls follow at once, even while
     // the window is hidden.
     void SetClientSize(const QSize &Size);
@@ -40,8 +43,10 @@ protected:
     static QString MemoText(QString Text);
 
     void keyPressEvent(QKeyEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
 
 private:
     QPushButton *FDefaultButton = nullptr;
     QPushButton *FCancelButton = nullptr;
+    QWidget *FFirstControl = nullptr;
 };

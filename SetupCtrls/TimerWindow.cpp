@@ -40,8 +40,7 @@ void TTimerWindow::timerEvent(QTimerEvent *)
         return;
     FInTick = true;
     const QPointer<TTimerWindow> alive(this);
-    const std::function<void()> tick = OnTimer;
-    TApplication::Guarded(tick);
+    TApplication::Raise(OnTimer);
     if (alive) // a handler may have closed the program's window, and us with it
         FInTick = false;
 }

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "CardDescription.h"
 #include "MenuCaption.h"
+#include "WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -98,13 +99,16 @@ void TMainForm::ConnectEvents()
     FUi->IENPanel->OnEnter = [this](QObject *sender) { IENPanelEnter(sender); };
 }
 
-// Restored, the window stands centred on the screen; it opens maximised.
+// Restored, the window has the laid-out size as its outer size, frame
+// included, and stands centred on the screen by it; it opens maximised.
 void TMainForm::PlaceRestored()
 {
+    const QMargins frame = WindowFrame::Request(this);
+    QRect restored(QPoint(0, 0), size());
+    resize(restored.marginsRemoved(frame).size());
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect restored(QPoint(0, 0), size());
         restored.moveCenter(screen->availableGeometry().center());
-        move(restored.topLeft());
+        WindowFrame::MoveOuter(this, restored.topLeft());
     }
     setWindowState(Qt::WindowMaximized);
 }
@@ -113,12 +117,12 @@ void TMainForm::FormCreate(QObject *)
 {
     // A window closed before its first idle moment must not be called back.
     // The loop also goes idle while the window system has yet to ask for the
-    // first frame; the support windows wait for that frame, so that building
-    // them never holds it back.
+    // first frame; the support windows wait for the photograph to be drawn,
+    // so that building them never holds it back.
     QPointer<TSetupSupporter> supporter = SetSup;
     QPointer<TBoardImage> board = FUi->BoardImage1;
     TApplication::Instance()->OnIdle = [supporter, board](QObject *sender, bool &done) {
-        if (supporter && (!board || board->Painted()))
+        if (supporter && (!board || board->PictureDrawn()))
             supporter->ApplicationIdle(sender, done);
     };
 }
@@ -160,9 +164,11 @@ void TMainForm::ClockJumperClick(QObject *)
     FUi->ClockBox->setCurrentIndex(FUi->ClockJumper->JumperState() == jsRight ? 1 : 0);
 }
 
+// Entering the panel shows the entry of the drawing's present state; at the
+// popup's first opening that is the first entry.
 void TMainForm::BENPanelEnter(QObject *)
 {
-    FUi->ClockBox->setCurrentIndex(0);
+    FUi->ClockBox->setCurrentIndex(FUi->ClockJumper->JumperState() == jsRight ? 1 : 0);
 }
 
 void TMainForm::Slot8BoxChange(QObject *)
@@ -181,7 +187,7 @@ void TMainForm::Slot8JumperClick(QObject *)
 
 void TMainForm::IENPanelEnter(QObject *)
 {
-    FUi->Slot8Box->setCurrentIndex(0);
+    FUi->Slot8Box->setCurrentIndex(FUi->Slot8Jumper->Closed() ? 1 : 0);
 }
 
 QString TMainForm::SetSupGetCardString(QObject *, std::int32_t cardIndex)

@@ -2,22 +2,22 @@
 #include "MainForm.h"
 
 #include "FontSubstitutes.h"
-#include "StartupReport.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     TDesktopSession::Prepare();
-    QApplication application(argc, argv);
+    // The program reads no command line; Qt would take its own options from it.
+    static char fallbackName[] = "rxline-setup";
+    char *programName[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int argumentCount = 1;
+    QApplication application(argumentCount, programName);
     TDesktopSession::Settle();
     QApplication::setApplicationName(QStringLiteral("Setup"));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
 
-    TStartupReport startupReport;
-    if (qEnvironmentVariableIsSet("RXLINE_BENCH_STARTUP"))
-        startupReport.Install();
     TMainForm mainForm;
     mainForm.show();
     application.exec();

@@ -1,6 +1,6 @@
 // The yardstick for the program's start-up: a plain Qt Widgets program that
 // opens a maximised main window with the same menu bar and nothing else.  It
-// reports its first frame the way the program does under RXLINE_BENCH_STARTUP,
+// reports its first frame the way the benchmark's build of the program does,
 // and then ends.
 
 #include <QAbstractEventDispatcher>

@@ -50,18 +50,12 @@ std::map<std::string, TMoment> Run(const std::string &program)
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
 
-    std::vector<char *> environment;
-    for (char **entry = environ; *entry; ++entry)
-        environment.push_back(*entry);
-    std::string hook = "RXLINE_BENCH_STARTUP=1";
-    environment.push_back(hook.data());
-    environment.push_back(nullptr);
     std::string path = program;
     char *arguments[] = {path.data(), nullptr};
 
     pid_t child = 0;
     const long long start = NowNs();
-    const int failed = posix_spawn(&child, path.c_str(), &actions, nullptr, arguments, environment.data());
+    const int failed = posix_spawn(&child, path.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     std::map<std::string, TMoment> moments;
@@ -131,7 +125,7 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::string folder = OwnFolder();
     const std::string bare = folder + "/bare_mainwindow";
-    const std::string program = folder + "/rxline-setup";
+    const std::string program = folder + "/rxline-setup-startup";
     // The help window's timer is deliberate; it is taken out of the figure.
     const double helpTimerMs = 100;
 

@@ -10,7 +10,8 @@ set(RXLINE_APP_ID org.example.rxlinesetup)
 set(RXLINE_PACKAGE_FILES ${CMAKE_SOURCE_DIR}/resources/package)
 set(RXLINE_SHARE ${CMAKE_BINARY_DIR}/share)
 
-set_target_properties(rxline-setup PROPERTIES INSTALL_RPATH "$ORIGIN/../${RXLINE_PRIVATE_LIBDIR}")
+set_target_properties(rxline-setup PROPERTIES INSTALL_RPATH "$ORIGIN/../${RXLINE_PRIVATE_LIBDIR}"
+                      BUILD_WITH_INSTALL_RPATH ON)
 install(TARGETS rxline-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS TELLUX LIBRARY DESTINATION ${RXLINE_PRIVATE_LIBDIR})
 

@@ -22,12 +22,8 @@ TApplication *TApplication::Instance()
 
 void TApplication::RaiseIdle()
 {
-    if (!OnIdle)
-        return;
-    // A copy keeps the callable alive while a handler clears OnIdle.
-    const TIdleEvent handler = OnIdle;
     bool done = true;
-    Guarded([&] { handler(this, done); });
+    Raise(OnIdle, this, done);
 }
 
 void TApplication::ShowException(const std::exception &error)

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 using TIdleEvent = std::function<void(QObject *Sender, bool &Done)>;
 
@@ -34,6 +35,18 @@ public:
         } catch (...) {
             ShowException(std::runtime_error("Unknown error"));
         }
+    }
+
+    // Raises an event: calls Handler, when one is assigned, with Args, through
+    // the guard above.  The handler is copied first, so that it may replace or
+    // clear the event it was raised from.
+    template <typename Handler, typename... Args>
+    static void Raise(const Handler &handler, Args &&...args)
+    {
+        if (!handler)
+            return;
+        const Handler raised = handler;
+        Guarded([&] { raised(std::forward<Args>(args)...); });
     }
 
 private:

@@ -12,7 +12,7 @@ benches=()
 for source in bench/bench_*.cpp; do
   benches+=("$(basename "$source" .cpp)")
 done
-cmake --build --preset default -j2 --target "${benches[@]}" bare_mainwindow rxline-setup
+cmake --build --preset default -j2 --target "${benches[@]}" bare_mainwindow rxline-setup-startup
 
 bin=build/default/bin
 out=build/default/bench-results

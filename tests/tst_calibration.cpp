@@ -62,6 +62,7 @@ private slots:
     void buttonsWhenRunEnds_data();
     void buttonsWhenRunEnds();
     void givingBackReplacesTheHandler();
+    void buttonHandlerThrowsToTheReport();
     void destructorEndsRunWithoutButtons();
     void handlerThrows_data();
     void handlerThrows();
@@ -286,6 +287,19 @@ void TestCalibration::givingBackReplacesTheHandler()
     FFirst->Button->click();
     QCOMPARE(reached, QStringList{QStringLiteral("start")});
     QCOMPARE(FFirst->Button->findChildren<TClickBinding *>().size(), 1);
+}
+
+// A Stop button's handler that throws, as UpdateTimer does when no timer is
+// left, reaches the standard exception report; the click returns normally.
+void TestCalibration::buttonHandlerThrowsToTheReport()
+{
+    FSupporter->SetOnStopButtonClick([](QObject *) { throw std::runtime_error("Not enough timers available"); });
+    FSupporter->StartCalibration();
+    FFirst->Button->click();
+    QCOMPARE(FBoxes.size(), 1);
+    QCOMPARE(FBoxes[0].Text, QStringLiteral("Not enough timers available"));
+    FFirst->Button->click();
+    QCOMPARE(FBoxes.size(), 2);
 }
 
 void TestCalibration::destructorEndsRunWithoutButtons()

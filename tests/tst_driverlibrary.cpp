@@ -56,6 +56,7 @@ private slots:
     void entryBound();
 
     void cardsInAddressOrder();
+    void queriesAnswerFromTheLastCount();
     void queryCardInfo_data();
     void queryCardInfo();
     void queryCardInfoRefuses_data();
@@ -258,6 +259,28 @@ void TestDriverLibrary::cardsInAddressOrder()
         QCOMPARE(Id, std::uint32_t(0x100 + I));
         QCOMPARE(Base, std::uint32_t(0x1000 + 0x100 * I));
     }
+}
+
+// One reading of the device folder per count: a card added afterwards is not
+// seen, and one removed fails its query, until the next count.
+void TestDriverLibrary::queriesAnswerFromTheLastCount()
+{
+    FakeSysfs Tree;
+    Tree.addCard(QStringLiteral("0000:02:00.0"), 0x0770, 0x300);
+    Tree.addCard(QStringLiteral("0000:03:00.0"), 0x0771, 0xe000);
+    QCOMPARE(GetNumCards(), 2);
+    Tree.addCard(QStringLiteral("0000:01:00.0"), 0x0551, 0x200);
+    std::uint32_t Id = 0;
+    std::uint32_t Base = 0;
+    QVERIFY(QueryCardInfo(0, &Id, &Base, nullptr, nullptr) != 0);
+    QCOMPARE(Id, 0x0770u);
+    QCOMPARE(QueryCardInfo(2, &Id, &Base, nullptr, nullptr), 0);
+
+    QCOMPARE(GetNumCards(), 3);
+    QVERIFY(QueryCardInfo(0, &Id, &Base, nullptr, nullptr) != 0);
+    QCOMPARE(Id, 0x0551u);
+    QVERIFY(QDir(Tree.path() + QStringLiteral("/0000:03:00.0")).removeRecursively());
+    QCOMPARE(QueryCardInfo(2, &Id, &Base, nullptr, nullptr), 0);
 }
 
 void TestDriverLibrary::queryCardInfo_data()

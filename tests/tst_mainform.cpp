@@ -192,22 +192,44 @@ private slots:
         QVERIFY(!jumper->Closed());
     }
 
-    // Entering the panel again from another control of its popup resets the
-    // list to its first entry but leaves the drawing as it was.
-    void enteringPanelResetsListOnly()
+    void enteringPanelShowsTheDrawingsEntry_data()
     {
-        TPopupForm *popup = Open("BENHighlight");
-        auto *box = Child<QComboBox>("ClockBox");
-        auto *clock = Child<TThreeJumper>("ClockJumper");
+        QTest::addColumn<QByteArray>("ring");
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("buffer enabling") << QByteArray("BENHighlight") << QByteArray("ClockBox") << "Always Enabled";
+        QTest::newRow("interrupt enable") << QByteArray("IENHighlight1") << QByteArray("Slot8Box") << "Enabled";
+    }
+
+    // Whichever way the focus comes back into the panel (from another control
+    // of its popup, or with the popup activated again) the list shows the
+    // entry of the drawing.
+    void enteringPanelShowsTheDrawingsEntry()
+    {
+        QFETCH(QByteArray, ring);
+        QFETCH(QByteArray, box);
+        QFETCH(QString, entry);
+        TPopupForm *popup = Open(ring.constData());
+        auto *list = Child<QComboBox>(box.constData());
         QTRY_VERIFY(popup->isActiveWindow());
-        PickEntry(box, 1);
-        QCOMPARE(clock->JumperState(), jsRight);
+        PickEntry(list, 1);
 
         popup->StatusMemo()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), popup->StatusMemo());
-        box->setFocus();
-        QTRY_COMPARE(box->currentText(), QStringLiteral("Software Tristated"));
-        QCOMPARE(clock->JumperState(), jsRight);
+        list->setFocus();
+        QCOMPARE(list->currentText(), entry);
+
+        Form->activateWindow();
+        QTRY_VERIFY(Form->isActiveWindow());
+        popup->activateWindow();
+        QTRY_VERIFY(popup->isActiveWindow());
+        QCOMPARE(list->currentText(), entry);
+
+        popup->close();
+        Child<TBoardHighlight>(ring.constData())->MouseEnter(false);
+        popup->activateWindow();
+        QTRY_VERIFY(popup->isActiveWindow());
+        QCOMPARE(list->currentText(), entry);
     }
 
     void interruptPanelStandsInOnePopupOnly()

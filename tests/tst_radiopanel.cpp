@@ -2,6 +2,7 @@
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -35,6 +36,7 @@ private slots:
     void bevelsByNameAndRange();
     void radioRule_data();
     void radioRule();
+    void enterFollowsFocusWithinOneWindow();
 };
 
 void TestRadioPanel::defaults()
@@ -175,6 +177,47 @@ void TestRadioPanel::radioRule()
         expected << "change " + target->objectName();
     expected << "click " + target->objectName() + (after[clicked] == '1' ? " closed" : " open");
     QCOMPARE(log, expected);
+}
+
+// The panel's window holds the panel (with a list inside) and a button; a
+// second window stands for the main window the user clicks in between.
+void TestRadioPanel::enterFollowsFocusWithinOneWindow()
+{
+    QWidget popup;
+    auto *panel = new TRadioPanel(&popup);
+    auto *list = new QLineEdit(panel);
+    auto *button = new QLineEdit(&popup);
+    button->move(0, 120);
+    panel->show();
+    QWidget other;
+    auto *otherControl = new QLineEdit(&other);
+    QStringList log;
+    panel->OnEnter = [&log](QObject *) { log << "enter"; };
+    panel->OnExit = [&log](QObject *) { log << "exit"; };
+
+    // Given by the popup at its first showing, the focus enters once, though
+    // it comes with the window's activation.
+    popup.show();
+    panel->TakeFirstFocus();
+    popup.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    QTRY_COMPARE(QApplication::focusWidget(), panel);
+    QCOMPARE(log, QStringList({"enter"}));
+
+    // Another window, and back: the focus never left the panel's window.
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    otherControl->setFocus();
+    popup.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    QTRY_COMPARE(QApplication::focusWidget(), panel);
+    QCOMPARE(log, QStringList({"enter"}));
+
+    // Out to a control of the same window and in again.
+    button->setFocus();
+    list->setFocus();
+    QCOMPARE(log, QStringList({"enter", "exit", "enter"}));
 }
 
 QTEST_MAIN(TestRadioPanel)

@@ -22,20 +22,29 @@ typedef struct {
     size_t Capacity;
 } TCardList;
 
+/* The last scan, which the card queries answer from: one pass over the
+ * device directory per count, not one per card.  Root is the directory it
+ * read; a query under another root scans again. */
+static struct {
+    char *Root;
+    TName *Names;
+    size_t Count;
+} Scanned;
+
 static const char *RootPath(void)
 {
     const char *Root = getenv("TELLUX_SYSFS_PCI");
     return Root != NULL && *Root != '\0' ? Root : DEFAULT_ROOT;
 }
 
-static int OpenDevice(DIR *Dir, const char *Name)
+static int OpenDevice(int DirFd, const char *Name)
 {
-    return openat(dirfd(Dir), Name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    return openat(DirFd, Name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
 }
 
 static int IsFamilyDevice(DIR *Dir, const char *Name)
 {
-    int DeviceFd = OpenDevice(Dir, Name);
+    int DeviceFd = OpenDevice(dirfd(Dir), Name);
     if (DeviceFd < 0)
         return 0;
     uint32_t Vendor;
@@ -68,12 +77,12 @@ static int IsDotEntry(const char *Name)
     return strcmp(Name, ".") == 0 || strcmp(Name, "..") == 0;
 }
 
-/* Collects the family's devices in address order.  The caller frees the list
- * with FreeList whether or not the scan succeeded. */
-static int ScanCards(TCardList *List)
+/* Collects the family's devices under Root in address order.  The caller
+ * frees the list with FreeList whether or not the scan succeeded. */
+static int ScanCards(const char *Root, TCardList *List)
 {
     *List = (TCardList){0};
-    List->Dir = opendir(RootPath());
+    List->Dir = opendir(Root);
     if (List->Dir == NULL)
         return 0;
     size_t Entries = 0;
@@ -104,22 +113,43 @@ static void FreeList(TCardList *List)
     free(List->Names);
 }
 
+/* Replaces the last scan with a new one of Root.  A directory that cannot be
+ * read, or memory that runs out, leaves a scan without cards. */
+static void Rescan(const char *Root)
+{
+    free(Scanned.Root);
+    free(Scanned.Names);
+    Scanned.Root = strdup(Root);
+    Scanned.Names = NULL;
+    Scanned.Count = 0;
+    TCardList List;
+    if (ScanCards(Root, &List) && Scanned.Root != NULL) {
+        Scanned.Names = List.Names;
+        Scanned.Count = List.Count;
+        List.Names = NULL;
+    }
+    FreeList(&List);
+}
+
 int32_t PciCountCards(void)
 {
-    TCardList List;
-    int32_t Count = ScanCards(&List) ? (int32_t)List.Count : 0;
-    FreeList(&List);
-    return Count;
+    Rescan(RootPath());
+    return (int32_t)Scanned.Count;
 }
 
 int PciOpenCard(int32_t CardIndex)
 {
     if (CardIndex < 0)
         return -1;
-    TCardList List;
-    int Fd = -1;
-    if (ScanCards(&List) && (size_t)CardIndex < List.Count)
-        Fd = OpenDevice(List.Dir, List.Names[CardIndex]);
-    FreeList(&List);
+    const char *Root = RootPath();
+    if (Scanned.Root == NULL || strcmp(Scanned.Root, Root) != 0)
+        Rescan(Root);
+    if ((size_t)CardIndex >= Scanned.Count)
+        return -1;
+    int RootFd = open(Root, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (RootFd < 0)
+        return -1;
+    int Fd = OpenDevice(RootFd, Scanned.Names[CardIndex]);
+    close(RootFd);
     return Fd;
 }

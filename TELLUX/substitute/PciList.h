@@ -1,7 +1,8 @@
 #ifndef PCI_LIST_H
 #define PCI_LIST_H
 /* The family's cards among the PCI devices that Linux lists, in the order of
- * their PCI addresses.  Nothing is cached: every call reads the list anew. */
+ * their PCI addresses.  Counting reads the list; the card queries answer from
+ * that reading until the next count (or a change of the folder to read). */
 
 #include <stdint.h>
 

@@ -23,7 +23,7 @@ fi
 bus_pid=$!
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_session
-trap 'kill $app_pid $wm_pid $bus_pid 2>/dev/null || true' EXIT
+on_exit "kill $bus_pid 2>/dev/null"
 
 main=$(wait_window '^Setup$') || fail "no main window"
 # The help window opens by itself; it is not under test here.

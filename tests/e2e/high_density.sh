@@ -4,7 +4,7 @@
 # not as 1x images with every pixel doubled.  A doubled image is made of 2 x 2
 # blocks of one colour, aligned to even coordinates of its window; a true 2x
 # image has many blocks of more than one colour along its edges and texture.
-e2e_screen=2048x1536x24
+RXLINE_E2E_SCREEN=2048x1536x24
 e2e_xft_dpi=192
 source "$(dirname "$0")/lib/session.bash"
 ensure_display "$@"

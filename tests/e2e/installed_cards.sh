@@ -5,8 +5,8 @@
 source "$(dirname "$0")/lib/session.bash"
 ensure_display "$@"
 
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+temp_dir
+tree=$TEMP_DIR
 region() { printf '0x%016x 0x%016x 0x%016x\n' "$1" "$2" "$3"; }
 card() {  # name device io-base
   mkdir -p "$tree/$1"

@@ -6,8 +6,8 @@ source "$(dirname "$0")/lib/session.bash"
 ensure_display "$@"
 
 build=$(cd "$(dirname "$program")/.." && pwd)
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+temp_dir
+prefix=$TEMP_DIR
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 for file in bin/rxline-setup share/applications/org.example.rxlinesetup.desktop \
             share/icons/hicolor/scalable/apps/rxline-setup.svg; do
@@ -16,7 +16,8 @@ done
 ls "$prefix"/lib/*/rxline-setup/libTELLUX.so* >/dev/null 2>&1 || fail "driver library was not installed"
 
 program=$prefix/bin/rxline-setup
-cd "$(mktemp -d)"
+temp_dir
+cd "$TEMP_DIR"
 start_session
 main=$(wait_window '^Setup$') || fail "installed program showed no window"
 # The help window opens by itself soon after the main window has painted;

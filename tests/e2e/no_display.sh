@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib/session.bash"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-trap 'rm -rf "$runtime"' EXIT
+on_exit "rm -rf '$runtime'"
 cd "$runtime"
 ulimit -c unlimited
 

@@ -8,7 +8,7 @@ ensure_display "$@"
 
 build=$(cd "$(dirname "$program")/.." && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit "rm -rf '$work'"
 (cd "$build" && cpack -G DEB -B "$work/out") >"$artifacts/cpack.log" 2>&1 || fail "cpack: $(tail -5 "$artifacts/cpack.log")"
 deb=$(ls "$work"/out/rxline-setup_*.deb) || fail "no package"
 

@@ -16,7 +16,8 @@ socket=rxline-e2e-$$
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --xwayland \
   --socket="$socket" --width=1280 --height=1024 >"$artifacts/weston.log" 2>&1 &
 weston_pid=$!
-trap 'kill $app_pid $weston_pid 2>/dev/null || true; rm -rf "$runtime"' EXIT
+on_exit 'kill $app_pid $weston_pid 2>/dev/null'
+on_exit "rm -rf '$runtime'"
 app_pid=
 
 for _ in $(seq 1 100); do

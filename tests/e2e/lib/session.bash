@@ -10,27 +10,54 @@ mkdir -p "$artifacts"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The program runs on the X server these checks start, whatever platform the
+# caller's environment names.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+# Clean-up steps run in reverse order when the check ends, however it ends;
+# one trap serves them all, so no step replaces another's.
+cleanups=()
+on_exit() { cleanups=("$1" "${cleanups[@]}"); }
+run_cleanups() {
+  local step
+  for step in "${cleanups[@]}"; do eval "$step" || true; done
+}
+trap run_cleanups EXIT
+
+# A temporary folder removed when the check ends: sets TEMP_DIR.
+temp_dir() {
+  TEMP_DIR=$(mktemp -d)
+  on_exit "rm -rf '$TEMP_DIR'"
+}
+
 # Re-runs the calling script inside xvfb-run unless a display is already there;
-# a check may set e2e_screen to another WIDTHxHEIGHTxDEPTH first.
+# RXLINE_E2E_SCREEN sets the screen (default 1280x1024x24).
 ensure_display() {
   if [ -z "${RXLINE_E2E_INSIDE:-}" ]; then
-    RXLINE_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 ${e2e_screen:-1280x1024x24}" bash "$0" "$@"
+    RXLINE_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 ${RXLINE_E2E_SCREEN:-1280x1024x24}" bash "$0" "$@"
   fi
 }
 
-# A check may set e2e_xft_dpi to give the program a screen of that density.
-# The resource is set once the window manager holds the server open: an X
-# server with no client left resets and forgets its resources.
 start_session() {
   openbox >/dev/null 2>&1 &
   wm_pid=$!
+  on_exit "kill $wm_pid 2>/dev/null"
   sleep 0.5
+  start_program "$@"
+}
+
+# Starts the program (again) with the given arguments: sets app_pid.  A check
+# may set e2e_xft_dpi to give the program a screen of that density; the
+# resource is set once the window manager holds the server open, since an X
+# server with no client left resets and forgets its resources.
+start_program() {
   if [ -n "${e2e_xft_dpi:-}" ]; then
     echo "Xft.dpi: $e2e_xft_dpi" | xrdb -nocpp -merge
   fi
-  "$program" >"$artifacts/program.log" 2>&1 &
+  "$program" "$@" >"$artifacts/program.log" 2>&1 &
   app_pid=$!
-  trap 'kill $app_pid $wm_pid 2>/dev/null || true' EXIT
+  on_exit "kill $app_pid 2>/dev/null"
 }
 
 # Prints the id of the first visible window whose title matches the regex.
@@ -100,4 +127,28 @@ board_point() {
   local outer_w=$((W + FL + FR)) outer_h=$((H + FT + FB))
   PX=$((X + (outer_w - 600) / 2 + px))
   PY=$((Y + menubar + (outer_h - 418) / 2 + py))
+}
+
+# Chooses a menu entry of a window from the keyboard: its menu's Alt key,
+# then the entry's mnemonic.
+choose_from_menu() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers "$2"
+  sleep 0.3
+  xdotool key "$3"
+}
+
+# Saves a part of the screen, given in a window's client coordinates.
+crop() {
+  local name=$1 window=$2 x=$3 y=$4 w=$5 h=$6
+  client_geometry "$window"
+  import -window root -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage "$artifacts/$name.png"
+}
+
+# Succeeds when two saved crops show the same picture; slight shading, as of
+# a hovered or focused control, is no difference.
+same_crop() {
+  local differing
+  differing=$(compare -fuzz 10% -metric AE "$artifacts/$1.png" "$artifacts/$2.png" null: 2>&1 || true)
+  [ "$differing" = 0 ]
 }
