@@ -4,6 +4,7 @@
 #include "BoardHighlight.h"
 #include "Color.h"
 #include "DesignMode.h"
+#include "Rounding.h"
 #include "WindowFrame.h"
 
 #include <QMainWindow>

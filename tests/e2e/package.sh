@@ -12,7 +12,8 @@ on_exit "rm -rf '$work'"
 (cd "$build" && cpack -G DEB -B "$work/out") >"$artifacts/cpack.log" 2>&1 || fail "cpack: $(tail -5 "$artifacts/cpack.log")"
 deb=$(ls "$work"/out/rxline-setup_*.deb) || fail "no package"
 
-lintian --fail-on error,warning -EvIL +pedantic "$deb" >"$artifacts/lintian.txt" 2>&1 ||
+# lintian leaves some of its scratch files behind; they go with the rest.
+TMPDIR=$work lintian --fail-on error,warning -EvIL +pedantic "$deb" >"$artifacts/lintian.txt" 2>&1 ||
   fail "lintian: $(grep -E '^[EW]: ' "$artifacts/lintian.txt" || tail -3 "$artifacts/lintian.txt")"
 
 root=$work/root
@@ -34,7 +35,8 @@ for file in icons/hicolor/scalable/apps/rxline-setup.svg man/man1/rxline-setup.1
 done
 
 program=$root/usr/bin/rxline-setup
-cd "$(mktemp -d)"
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
 start_session
 main=$(wait_window '^Setup$') || fail "unpacked program showed no window"
 wait_window '^Instructions for Settings utility$' >/dev/null || fail "unpacked program showed no help window"

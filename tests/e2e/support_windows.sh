@@ -78,10 +78,17 @@ for _ in $(seq 1 300); do
 done
 pci=$(wait_window 'Cards installed$' 300) || fail "the listing of 4000 cards took more than half a minute"
 client_geometry "$pci"
-xdotool mousemove $((X + 40)) $((Y + 20)) click 1
-xdotool key ctrl+a ctrl+c
-sleep 0.3
-lines=$(xclip -o -selection clipboard | tr -d '\r' | wc -l)
+# A window of thousands of lines may still be laying out its text when it
+# shows: copy until the clipboard holds it.
+text=
+for _ in $(seq 1 20); do
+  xdotool windowactivate --sync "$pci" >/dev/null 2>&1 || true
+  xdotool mousemove $((X + 40)) $((Y + 20)) click 1
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
+done
+lines=$(tr -d '\r' <<<"$text" | wc -l)
 [ "$lines" -ge 7999 ] || fail "the listing holds $lines lines, not 8000"
 close_window "$main"
 wait_exit || fail "exit code $?"
