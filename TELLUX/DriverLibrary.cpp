@@ -42,39 +42,8 @@ void LoadDriverLibrary()
     // The elements of a braced list are evaluated in order, so this is also
     // the order of the look-ups.
     const bool Found[] = {
-        Bind(Library, "GetNumCards", GetNumCards),
-        Bind(Library, "QueryCardInfo", QueryCardInfo),
-        Bind(Library, "QueryBARBase", QueryBARBase),
-        Bind(Library, "WaitForIRQ", WaitForIRQ),
-        Bind(Library, "COSWaitForIRQ", COSWaitForIRQ),
-        Bind(Library, "WDGHandleIRQ", WDGHandleIRQ),
-        Bind(Library, "AbortRequest", AbortRequest),
-        Bind(Library, "CloseCard", CloseCard),
-        Bind(Library, "WDGInit", WDGInit),
-        Bind(Library, "WDGSetTimeout", WDGSetTimeout),
-        Bind(Library, "WDGSetResetDuration", WDGSetResetDuration),
-        Bind(Library, "WDGPet", WDGPet),
-        Bind(Library, "WDGReadTemp", WDGReadTemp),
-        Bind(Library, "WDGReadStatus", WDGReadStatus),
-        Bind(Library, "WDGStart", WDGStart),
-        Bind(Library, "WDGStop", WDGStop),
-        Bind(Library, "EmergencyReboot", EmergencyReboot),
-        Bind(Library, "InPortB", InPortB),
-        Bind(Library, "OutPortB", OutPortB),
-        Bind(Library, "InPort", InPort),
-        Bind(Library, "OutPort", OutPort),
-        Bind(Library, "InPortL", InPortL),
-        Bind(Library, "OutPortL", OutPortL),
-        Bind(Library, "InPortDWord", InPortDWord),
-        Bind(Library, "OutPortDWord", OutPortDWord),
-        Bind(Library, "RelInPortB", RelInPortB),
-        Bind(Library, "RelOutPortB", RelOutPortB),
-        Bind(Library, "RelInPort", RelInPort),
-        Bind(Library, "RelOutPort", RelOutPort),
-        Bind(Library, "RelInPortL", RelInPortL),
-        Bind(Library, "RelOutPortL", RelOutPortL),
-        Bind(Library, "RelInPortDWord", RelInPortDWord),
-        Bind(Library, "RelOutPortDWord", RelOutPortDWord),
+#define TELLUX_ENTRY_POINT(Result, Name, Parameters) Bind(Library, #Name, Name),
+#include "EntryPoints.def"
     };
     Loaded = std::all_of(std::begin(Found), std::end(Found), [](bool Each) { return Each; });
 }

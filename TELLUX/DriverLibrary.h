@@ -18,39 +18,8 @@
 // returns at once, leaving the fake in place.
 namespace TELLUX {
 
-inline decltype(&::GetNumCards) GetNumCards = nullptr;
-inline decltype(&::QueryCardInfo) QueryCardInfo = nullptr;
-inline decltype(&::QueryBARBase) QueryBARBase = nullptr;
-inline decltype(&::WaitForIRQ) WaitForIRQ = nullptr;
-inline decltype(&::COSWaitForIRQ) COSWaitForIRQ = nullptr;
-inline decltype(&::WDGHandleIRQ) WDGHandleIRQ = nullptr;
-inline decltype(&::AbortRequest) AbortRequest = nullptr;
-inline decltype(&::CloseCard) CloseCard = nullptr;
-inline decltype(&::WDGInit) WDGInit = nullptr;
-inline decltype(&::WDGSetTimeout) WDGSetTimeout = nullptr;
-inline decltype(&::WDGSetResetDuration) WDGSetResetDuration = nullptr;
-inline decltype(&::WDGPet) WDGPet = nullptr;
-inline decltype(&::WDGReadTemp) WDGReadTemp = nullptr;
-inline decltype(&::WDGReadStatus) WDGReadStatus = nullptr;
-inline decltype(&::WDGStart) WDGStart = nullptr;
-inline decltype(&::WDGStop) WDGStop = nullptr;
-inline decltype(&::EmergencyReboot) EmergencyReboot = nullptr;
-inline decltype(&::InPortB) InPortB = nullptr;
-inline decltype(&::OutPortB) OutPortB = nullptr;
-inline decltype(&::InPort) InPort = nullptr;
-inline decltype(&::OutPort) OutPort = nullptr;
-inline decltype(&::InPortL) InPortL = nullptr;
-inline decltype(&::OutPortL) OutPortL = nullptr;
-inline decltype(&::InPortDWord) InPortDWord = nullptr;
-inline decltype(&::OutPortDWord) OutPortDWord = nullptr;
-inline decltype(&::RelInPortB) RelInPortB = nullptr;
-inline decltype(&::RelOutPortB) RelOutPortB = nullptr;
-inline decltype(&::RelInPort) RelInPort = nullptr;
-inline decltype(&::RelOutPort) RelOutPort = nullptr;
-inline decltype(&::RelInPortL) RelInPortL = nullptr;
-inline decltype(&::RelOutPortL) RelOutPortL = nullptr;
-inline decltype(&::RelInPortDWord) RelInPortDWord = nullptr;
-inline decltype(&::RelOutPortDWord) RelOutPortDWord = nullptr;
+#define TELLUX_ENTRY_POINT(Result, Name, Parameters) inline decltype(&::Name) Name = nullptr;
+#include "EntryPoints.def"
 
 // Loads the driver library, unless it is loaded already, and looks up all
 // the entry points above.  The library is never unloaded.  On failure the
