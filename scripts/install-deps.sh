@@ -16,7 +16,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus
 )
 if [ "${RXLINE_WITH_CLANG:-0}" = 1 ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-14-dev clang-tidy clang-format)
 fi
 
 missing=()
