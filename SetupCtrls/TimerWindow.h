@@ -20,13 +20,14 @@ public:
     void Stop();
     bool Active() const { return FTimerId != 0; }
 
-    // Makes every later Start fail, as on a system out of timers.
-    void SetRefused(bool Value) { FRefused = Value; }
-
 protected:
     void timerEvent(QTimerEvent *Event) override;
 
 private:
+    // The tests' seam, defined only in their sources: it makes every later
+    // Start fail, as on a system out of timers.
+    friend class TTimerWindowTestAccess;
+
     int FTimerId = 0;
     bool FRefused = false;
     bool FInTick = false;

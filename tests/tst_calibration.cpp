@@ -2,7 +2,7 @@
 #include "MessageBox.h"
 #include "OutOfResources.h"
 #include "SetupSupporter.h"
-#include "TimerWindow.h"
+#include "TimerWindowTestAccess.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -436,7 +436,7 @@ void TestCalibration::displayListIsBounded()
 
 void TestCalibration::timerRefused()
 {
-    Timer()->SetRefused(true);
+    TTimerWindowTestAccess::SetRefused(Timer(), true);
     try {
         FSupporter->SetCalibrating(true);
         QFAIL("no exception");
@@ -445,7 +445,7 @@ void TestCalibration::timerRefused()
     }
     // Assigning OnBeginCalib restarts the timer, and so meets the refusal too.
     QVERIFY_THROWS_EXCEPTION(EOutOfResources, FSupporter->SetOnBeginCalib(nullptr));
-    Timer()->SetRefused(false);
+    TTimerWindowTestAccess::SetRefused(Timer(), false);
     FSupporter->SetOnBeginCalib(nullptr);
     QVERIFY(Timer()->Active());
     FSupporter->SetCalibrating(false);

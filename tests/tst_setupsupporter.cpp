@@ -3,7 +3,7 @@
 #include "DriverLibrary.h"
 #include "MessageBox.h"
 #include "SetupSupporter.h"
-#include "TimerWindow.h"
+#include "TimerWindowTestAccess.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -416,7 +416,7 @@ void TestSetupSupporter::timerRefused()
 {
     auto window = MainWindowWith({QStringLiteral("&File")});
     TSetupSupporter *supporter = SupporterFor(window.get(), true);
-    supporter->findChild<TTimerWindow *>()->SetRefused(true);
+    TTimerWindowTestAccess::SetRefused(supporter->findChild<TTimerWindow *>(), true);
     InstallIdleHandler(supporter);
 
     RunEventLoopUntil([this] { return !FReports.isEmpty(); });
