@@ -93,10 +93,13 @@ void TMainForm::ConnectEvents()
     FUi->CalibPanel->installEventFilter(this);
 }
 
-// The readings can be copied, never typed over.
+// The readings can be copied, never typed over.  A line edit shows the end of
+// a text longer than itself; a reading starts with its channel's name.
 void TMainForm::StateSimulation()
 {
-    FUi->CalibBox->lineEdit()->setReadOnly(true);
+    QLineEdit *reading = FUi->CalibBox->lineEdit();
+    reading->setReadOnly(true);
+    connect(FUi->CalibBox, &QComboBox::currentTextChanged, reading, [reading] { reading->home(false); });
     auto *simulated = new QLabel(QStringLiteral("No card is read: the channels come from a simulated converter."),
                                  FUi->StatusBar1);
     simulated->setObjectName(QStringLiteral("SimulatedLabel"));
