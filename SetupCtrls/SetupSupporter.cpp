@@ -2,6 +2,7 @@
 
 #include "AnchorKeeper.h"
 #include "Application.h"
+#include "BoardImage.h"
 #include "ClickBinding.h"
 #include "ClientArea.h"
 #include "DriverLibrary.h"
@@ -57,6 +58,16 @@ QWidget *TSetupSupporter::MainWindow() const
 QString TSetupSupporter::CardName() const
 {
     return FUseCardNameB ? FCardNameB : FCardNameA;
+}
+
+void TSetupSupporter::HookIdleAfterPhotograph(TBoardImage *board)
+{
+    QPointer<TSetupSupporter> self = this;
+    QPointer<TBoardImage> watched = board;
+    TApplication::Instance()->OnIdle = [self, watched](QObject *sender, bool &done) {
+        if (self && (!watched || watched->PictureDrawn()))
+            self->ApplicationIdle(sender, done);
+    };
 }
 
 void TSetupSupporter::ApplicationIdle(QObject *sender, bool &)

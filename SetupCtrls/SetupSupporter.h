@@ -17,6 +17,7 @@
 #include <vector>
 
 class QPushButton;
+class TBoardImage;
 class TTimerWindow;
 
 class TSetupSupporter : public QObject
@@ -87,6 +88,11 @@ public:
     // The application's idle handler: unhooks itself from Sender, the
     // application object, and builds everything.
     void ApplicationIdle(QObject *Sender, bool &Done);
+    // Makes ApplicationIdle the application's idle handler, called once Board
+    // (if any) has drawn its photograph, so that building the support windows
+    // never holds back the first frame; a supporter destroyed before then is
+    // never called.
+    void HookIdleAfterPhotograph(TBoardImage *Board);
     // Builds once; later calls build nothing.
     void CreateSupportWindows();
     void DisplayPCIClick(QObject *Sender);

@@ -2,7 +2,6 @@
 
 #include "ui_template.h"
 
-#include "Application.h"
 #include "CardDescription.h"
 #include "MenuCaption.h"
 #include "WindowFrame.h"
@@ -11,9 +10,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
-#include <QGuiApplication>
-#include <QPointer>
-#include <QScreen>
 
 #include <cstdio>
 
@@ -54,7 +50,7 @@ void TMainForm::LoadLayout()
     LoadSupporter();
     LoadReferences();
     ConnectEvents();
-    PlaceRestored();
+    WindowFrame::PlaceRestoredCentred(this);
 }
 
 // A form file holds no references between components; they are resolved after
@@ -99,32 +95,9 @@ void TMainForm::ConnectEvents()
     FUi->IENPanel->OnEnter = [this](QObject *sender) { IENPanelEnter(sender); };
 }
 
-// Restored, the window has the laid-out size as its outer size, frame
-// included, and stands centred on the screen by it; it opens maximised.
-void TMainForm::PlaceRestored()
-{
-    const QMargins frame = WindowFrame::Request(this);
-    QRect restored(QPoint(0, 0), size());
-    resize(restored.marginsRemoved(frame).size());
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        restored.moveCenter(screen->availableGeometry().center());
-        WindowFrame::MoveOuter(this, restored.topLeft());
-    }
-    setWindowState(Qt::WindowMaximized);
-}
-
 void TMainForm::FormCreate(QObject *)
 {
-    // A window closed before its first idle moment must not be called back.
-    // The loop also goes idle while the window system has yet to ask for the
-    // first frame; the support windows wait for the photograph to be drawn,
-    // so that building them never holds it back.
-    QPointer<TSetupSupporter> supporter = SetSup;
-    QPointer<TBoardImage> board = FUi->BoardImage1;
-    TApplication::Instance()->OnIdle = [supporter, board](QObject *sender, bool &done) {
-        if (supporter && (!board || board->PictureDrawn()))
-            supporter->ApplicationIdle(sender, done);
-    };
+    SetSup->HookIdleAfterPhotograph(FUi->BoardImage1);
 }
 
 void TMainForm::Exit2Click(QObject *)

@@ -45,7 +45,6 @@ private:
     void LoadReferences();
     void LoadSupporter();
     void ConnectEvents();
-    void PlaceRestored();
 
     std::unique_ptr<Ui::TMainForm> FUi;
 };

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -222,6 +223,18 @@ void MoveOuter(QWidget *window, const QPoint &topLeft)
 {
     const QMargins frame = Request(window);
     window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+void PlaceRestoredCentred(QWidget *window)
+{
+    const QMargins frame = Request(window);
+    QRect restored(QPoint(0, 0), window->size());
+    window->resize(restored.marginsRemoved(frame).size());
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        restored.moveCenter(screen->availableGeometry().center());
+        MoveOuter(window, restored.topLeft());
+    }
+    window->setWindowState(Qt::WindowMaximized);
 }
 
 } // namespace WindowFrame

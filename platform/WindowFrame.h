@@ -23,5 +23,9 @@ QRect OuterGeometry(const QWidget *Window);
 // a position as the frame's only while the window has no native window yet,
 // and then with the frame it knows, none before the window is first shown.
 void MoveOuter(QWidget *Window, const QPoint &TopLeft);
+// Gives Window its present size as its outer size, frame included, centres
+// it on the primary screen by that outer size, and maximises it: restored,
+// it stands where it was laid out to.
+void PlaceRestoredCentred(QWidget *Window);
 
 } // namespace WindowFrame

@@ -2,17 +2,14 @@
 
 #include "ui_template.h"
 
-#include "Application.h"
 #include "ClickBinding.h"
+#include "WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QPointer>
-#include <QScreen>
 
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
@@ -43,7 +40,7 @@ void TMainForm::LoadLayout()
     LoadReferences();
     ConnectEvents();
     StateSimulation();
-    PlaceRestored();
+    WindowFrame::PlaceRestoredCentred(this);
 }
 
 // A form file holds no references between components; they are resolved after
@@ -106,27 +103,9 @@ void TMainForm::StateSimulation()
     FUi->StatusBar1->addWidget(simulated);
 }
 
-// Restored, the window stands centred on the screen; it opens maximised.
-void TMainForm::PlaceRestored()
-{
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect restored(QPoint(0, 0), size());
-        restored.moveCenter(screen->availableGeometry().center());
-        move(restored.topLeft());
-    }
-    setWindowState(Qt::WindowMaximized);
-}
-
 void TMainForm::FormCreate(QObject *)
 {
-    // A window closed before its first idle moment must not be called back,
-    // and the support windows wait for the photograph's first frame.
-    QPointer<TSetupSupporter> supporter = SetSup;
-    QPointer<TBoardImage> board = FUi->BoardImage1;
-    TApplication::Instance()->OnIdle = [supporter, board](QObject *sender, bool &done) {
-        if (supporter && (!board || board->Painted()))
-            supporter->ApplicationIdle(sender, done);
-    };
+    SetSup->HookIdleAfterPhotograph(FUi->BoardImage1);
 }
 
 void TMainForm::Exit2Click(QObject *)

@@ -52,7 +52,6 @@ private:
     void LoadSupporter();
     void ConnectEvents();
     void StateSimulation();
-    void PlaceRestored();
 
     std::unique_ptr<Ui::TMainForm> FUi;
     TSimulatedConverter FConverter;
