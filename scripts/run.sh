@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program and starts it.  Without a display it runs under Xvfb,
-# takes a screenshot once the main window is up, says where it is, and ends.
+# takes a screenshot once its windows are up, says where it is, and ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,11 +18,13 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   openbox >/dev/null 2>&1 &
   "$1" &
   app=$!
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name "^Setup$" >/dev/null 2>&1 && break
+  # The help window is built only once the photograph has been drawn, so the
+  # picture is complete when it shows, however busy the machine is.
+  for _ in $(seq 1 300); do
+    xdotool search --onlyvisible --name "^Instructions for Settings utility$" >/dev/null 2>&1 && break
     sleep 0.1
   done
-  sleep 1.5
+  sleep 0.5
   import -window root "$2"
   kill $app 2>/dev/null || true
   wait $app 2>/dev/null || true
