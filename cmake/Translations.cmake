@@ -8,5 +8,5 @@ set(translation_template ${CMAKE_BINARY_DIR}/translations/rxline-setup.ts)
 add_custom_command(OUTPUT ${translation_template}
   COMMAND Qt6::lupdate -silent -locations none -no-obsolete
           ${CMAKE_SOURCE_DIR}/SetupCtrls ${CMAKE_SOURCE_DIR}/app -ts ${translation_template}
-  DEPENDS SetupCtrls template VERBATIM)
+  DEPENDS SetupCtrls setup_application VERBATIM)
 add_custom_target(translation-template ALL DEPENDS ${translation_template})

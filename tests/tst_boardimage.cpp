@@ -3,6 +3,7 @@
 #include "BoardHighlight.h"
 #include "PaintCounter.h"
 
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -161,6 +162,21 @@ private slots:
         board.SetStretch(stretch);
         board.SetCenter(center);
         QCOMPARE(board.DestRect(), expected);
+    }
+
+    void showsBackgroundForDamagedPhotograph()
+    {
+        QFile file(QStringLiteral(":/card.jpg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray photo = file.readAll();
+        TBoardImage board;
+        board.SetAutoSize(false);
+        board.SetCenterOnForm(false);
+        board.SetStretch(true);
+        board.resize(600, 418);
+        board.Picture()->LoadJpeg(photo.left(photo.size() / 3));
+        const QImage shot = board.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(300, 200)), QApplication::palette().color(QPalette::Button));
     }
 
     void drawsPictureOverButtonFace()

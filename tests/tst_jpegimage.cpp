@@ -1,4 +1,3 @@
-#include "BoardImage.h"
 #include "JpegImage.h"
 
 #include <QFile>
@@ -74,19 +73,6 @@ private slots:
         TJpegImage jpeg(data);
         QCOMPARE(jpeg.Width(), headerWidth);
         QVERIFY(jpeg.Bitmap().isNull());
-    }
-
-    void boardImageShowsBackgroundForDamagedPhotograph()
-    {
-        const QByteArray photo = CardPhotograph();
-        TBoardImage board;
-        board.SetAutoSize(false);
-        board.SetCenterOnForm(false);
-        board.SetStretch(true);
-        board.resize(600, 418);
-        board.Picture()->LoadJpeg(photo.left(photo.size() / 3));
-        const QImage shot = board.grab().toImage();
-        QCOMPARE(QColor(shot.pixel(300, 200)), QApplication::palette().color(QPalette::Button));
     }
 };
 

@@ -1,0 +1,45 @@
+# Fails when one of our libraries links, directly or through another, a layer
+# above its own: platform and the driver library depend on nothing of ours,
+# the component library on nothing of the application.
+#   cmake -DLINKS=<build>/tests/layer_links.cmake -P CheckLayering.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${LINKS})
+
+set(ours platform TELLUX tellux_binding SetupCtrls card_photograph setup_application)
+set(allowed_platform "")
+set(allowed_TELLUX "")
+set(allowed_card_photograph "")
+set(allowed_tellux_binding TELLUX)
+set(allowed_SetupCtrls platform TELLUX tellux_binding)
+set(allowed_setup_application ${ours})
+
+# Our libraries that Library links, directly or through another of ours.
+function(reached library out)
+  set(found "")
+  set(pending ${library})
+  while(pending)
+    list(POP_FRONT pending current)
+    foreach(link IN LISTS links_${current})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(link IN_LIST ours AND NOT link IN_LIST found)
+        list(APPEND found ${link})
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+set(faults "")
+foreach(library IN LISTS ours)
+  reached(${library} links)
+  foreach(link IN LISTS links)
+    if(NOT link IN_LIST allowed_${library})
+      string(APPEND faults "  ${library} links ${link}, directly or through another library\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Layering broken:\n${faults}")
+endif()
+message(STATUS "Layering: every library links only the layers below it")
