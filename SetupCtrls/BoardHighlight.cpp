@@ -8,6 +8,7 @@
 #include "HighlightMenu.h"
 #include "PaintTarget.h"
 #include "PopupForm.h"
+#include "PropertyChange.h"
 #include "RadioPanel.h"
 #include "Rounding.h"
 #include "WindowFrame.h"
@@ -83,7 +84,7 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
     TAccessibleFactory::Install();
     // In the window's tab chain, but a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
-    resize(65, 65);
+    resize(DefaultSize);
     SetHighlightType(htSettings);
 }
 
@@ -110,9 +111,8 @@ QMenuBar *TBoardHighlight::HostMenu() const
 
 void TBoardHighlight::SetHighlightType(THighlightType value)
 {
-    if (value == FHighlightType || value > htCalibration)
+    if (value > htCalibration || !StoreChange(FHighlightType, value))
         return;
-    FHighlightType = value;
     const TScheme &scheme = Schemes[value];
     FRingColor = scheme.RingColor;
     FIdleStrength = scheme.Idle;
@@ -123,9 +123,8 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
 
 void TBoardHighlight::SetTitle(const QString &value)
 {
-    if (value == FTitle)
+    if (!StoreChange(FTitle, value))
         return;
-    FTitle = value;
     FPopupCaption = StripAmpersands(value);
     FItemNameStem = IdentifierForm(value);
 }

@@ -30,6 +30,8 @@ class TBoardHighlight : public QWidget
 
 public:
     explicit TBoardHighlight(QWidget *Parent = nullptr);
+    // The size a new one has.
+    QSize sizeHint() const override { return DefaultSize; }
     ~TBoardHighlight() override;
 
     bool CreatePopup() const { return FCreatePopup; }
@@ -97,6 +99,7 @@ protected:
     void keyPressEvent(QKeyEvent *Event) override;
 
 private:
+    static constexpr QSize DefaultSize{65, 65};
     TBoardImage *BoardParent() const;
     bool IsGroupMember(const QObject *Object) const;
     bool PopupPinned() const;

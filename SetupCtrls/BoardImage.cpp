@@ -4,6 +4,7 @@
 #include "BoardHighlight.h"
 #include "Color.h"
 #include "DesignMode.h"
+#include "PropertyChange.h"
 #include "Rounding.h"
 #include "WindowFrame.h"
 
@@ -20,7 +21,7 @@ TBoardImage::TBoardImage(QWidget *parent)
     TAccessibleFactory::Install();
     FPicture.OnChange = [this] { PictureChanged(); };
     FHighDensityPicture.OnChange = [this] { HighDensityPictureChanged(); };
-    resize(105, 105);
+    resize(DefaultSize);
     FAspect = 1.0;
     SetAutoSize(true);
     FScale = true;
@@ -38,43 +39,34 @@ TBoardImage::~TBoardImage()
 
 void TBoardImage::SetScale(bool value)
 {
-    if (value == FScale)
-        return;
-    FScale = value;
-    PictureChanged();
+    if (StoreChange(FScale, value))
+        PictureChanged();
 }
 
 void TBoardImage::SetCenter(bool value)
 {
-    if (value == FCenter)
-        return;
-    FCenter = value;
-    PictureChanged();
+    if (StoreChange(FCenter, value))
+        PictureChanged();
 }
 
 void TBoardImage::SetStretch(bool value)
 {
-    if (value == FStretch)
-        return;
-    FStretch = value;
-    PictureChanged();
+    if (StoreChange(FStretch, value))
+        PictureChanged();
 }
 
 void TBoardImage::SetTransparent(bool value)
 {
-    if (value == FTransparent)
-        return;
-    FTransparent = value;
-    PictureChanged();
+    if (StoreChange(FTransparent, value))
+        PictureChanged();
 }
 
 // Sizing follows the toolkit's rule: it negotiates only once the control has a
 // native window; before that, switching AutoSize on just records it.
 void TBoardImage::SetAutoSize(bool value)
 {
-    if (value == FAutoSize)
+    if (!StoreChange(FAutoSize, value))
         return;
-    FAutoSize = value;
     if (FAutoSize && testAttribute(Qt::WA_WState_Created)) {
         int newWidth = width();
         int newHeight = height();

@@ -41,6 +41,8 @@ public:
     static const QEvent::Type StartGuideEvent = QEvent::Type(QEvent::User + WM_STARTGUIDE);
 
     explicit TBoardImage(QWidget *Parent = nullptr);
+    // The size a new one has.
+    QSize sizeHint() const override { return DefaultSize; }
     ~TBoardImage() override;
 
     TBoardHighlight *First() const { return FFirst; }
@@ -86,6 +88,7 @@ protected:
     bool event(QEvent *Event) override;
 
 private:
+    static constexpr QSize DefaultSize{105, 105};
     void PictureChanged();
     void HighDensityPictureChanged();
     void ForgetDeviceBitmap();

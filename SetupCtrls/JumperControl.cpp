@@ -3,6 +3,7 @@
 #include "AccessibleFactory.h"
 #include "Application.h"
 #include "PaintTarget.h"
+#include "PropertyChange.h"
 #include "RadioPanel.h"
 #include "Rounding.h"
 
@@ -19,8 +20,9 @@ bool IsVertical(TOrientationType orientation)
 
 } // namespace
 
-TJumperControl::TJumperControl(QWidget *parent)
+TJumperControl::TJumperControl(QWidget *parent, QSize horizontalSize)
     : QWidget(parent)
+    , FHorizontalSize(horizontalSize)
 {
     TAccessibleFactory::Install();
     // Reached with Tab only: a click must not move the focus into the radio
@@ -29,21 +31,27 @@ TJumperControl::TJumperControl(QWidget *parent)
     // The face covers every pixel, so Qt need not paint what lies beneath;
     // at a fractional device pixel ratio it may not, see KeepOpaqueWhereCovered.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(horizontalSize);
+}
+
+QSize TJumperControl::sizeHint() const
+{
+    return IsVertical(FOrientation) ? FHorizontalSize.transposed() : FHorizontalSize;
 }
 
 void TJumperControl::SetBaseColor(TColor value)
 {
-    Change(FBaseColor, value);
+    StoreAndRepaint(this, FBaseColor, value);
 }
 
 void TJumperControl::SetPinColor(TColor value)
 {
-    Change(FPinColor, value);
+    StoreAndRepaint(this, FPinColor, value);
 }
 
 void TJumperControl::SetJumperColor(TColor value)
 {
-    Change(FJumperColor, value);
+    StoreAndRepaint(this, FJumperColor, value);
 }
 
 void TJumperControl::SetOrientation(TOrientationType value)
@@ -62,7 +70,7 @@ void TJumperControl::SetBorderStyle(TBorderStyle value)
 {
     if (value > bsSingle)
         return;
-    Change(FBorderStyle, value);
+    StoreAndRepaint(this, FBorderStyle, value);
 }
 
 void TJumperControl::PerformClick()

@@ -49,8 +49,12 @@ public:
     // Raised after the click has moved the jumper on, so it sees the new state.
     TNotifyEvent OnClick;
 
+    // The size a new one has, turned upright for a vertical orientation.
+    QSize sizeHint() const override;
+
 protected:
-    explicit TJumperControl(QWidget *Parent);
+    // HorizontalSize is the size of a new one, which lies horizontally.
+    TJumperControl(QWidget *Parent, QSize HorizontalSize);
 
     // Draws the jumper's own picture into a Width x Height horizontal sketch
     // whose background is already painted; sizes and shapes are in logical
@@ -65,15 +69,6 @@ protected:
     TColor OutlineColor(TColor Fill) const;
     void DrawHousing(TGdiCanvas &Canvas, int Width, int Height) const;
     void DrawPin(TGdiCanvas &Canvas, int CentreX, int CentreY, int Radius) const;
-
-    template <typename T>
-    void Change(T &Field, T Value)
-    {
-        if (Field == Value)
-            return;
-        Field = Value;
-        update();
-    }
 
     void paintEvent(QPaintEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
@@ -95,6 +90,7 @@ private:
     void TurnIntoFace(int SketchWidth, int SketchHeight);
     void ApplyPendingSwap();
 
+    const QSize FHorizontalSize;
     TOrientationType FOrientation = otUp;
     QImage FFace;
     QImage FSketch;

@@ -3,6 +3,7 @@
 #include "AccessibleFactory.h"
 #include "Application.h"
 #include "DesignMode.h"
+#include "PropertyChange.h"
 #include "TwoJumper.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ TRadioPanel::TRadioPanel(QWidget *parent)
     // In the main window the panel keeps these anchors; FinalAnchors waits
     // for the popup.
     TAnchorKeeper::SetAnchors(this, DefaultAnchors);
-    resize(194, 100);
+    resize(DefaultSize);
     // Only a popup that takes the panel in shows it; being laid out, the
     // panel stays in view so that its controls can be drawn.
     if (!TDesignMode::Active())
@@ -32,34 +33,25 @@ void TRadioPanel::SetFinalAnchors(TAnchors value)
 
 void TRadioPanel::SetColor(TColor value)
 {
-    if (value == FColor)
-        return;
-    FColor = value;
-    update();
+    StoreAndRepaint(this, FColor, value);
 }
 
 void TRadioPanel::SetBevelOuter(TBevelCut value)
 {
-    if (value == FBevelOuter || value > bvSpace)
-        return;
-    FBevelOuter = value;
-    update();
+    if (value <= bvSpace)
+        StoreAndRepaint(this, FBevelOuter, value);
 }
 
 void TRadioPanel::SetBevelInner(TBevelCut value)
 {
-    if (value == FBevelInner || value > bvSpace)
-        return;
-    FBevelInner = value;
-    update();
+    if (value <= bvSpace)
+        StoreAndRepaint(this, FBevelInner, value);
 }
 
 void TRadioPanel::SetBevelWidth(int value)
 {
-    if (value == FBevelWidth || value < 1)
-        return;
-    FBevelWidth = value;
-    update();
+    if (value >= 1)
+        StoreAndRepaint(this, FBevelWidth, value);
 }
 
 void TRadioPanel::SelectJumper(TTwoJumper *jumper)

@@ -28,6 +28,8 @@ class TRadioPanel : public QWidget
 
 public:
     explicit TRadioPanel(QWidget *Parent = nullptr);
+    // The size a new one has.
+    QSize sizeHint() const override { return DefaultSize; }
 
     bool RadioEnabled() const { return FRadioEnabled; }
     const QStringList &Lines() const { return FLines; }
@@ -71,6 +73,7 @@ protected:
     void paintEvent(QPaintEvent *Event) override;
 
 private:
+    static constexpr QSize DefaultSize{194, 100};
     void FocusChanged(QWidget *Old, QWidget *Now);
     bool Contains(const QWidget *Widget) const;
 

@@ -9,6 +9,7 @@
 #include "MenuCaption.h"
 #include "MessageBox.h"
 #include "OutOfResources.h"
+#include "PropertyChange.h"
 #include "TimerWindow.h"
 
 #include <QComboBox>
@@ -213,10 +214,8 @@ void TSetupSupporter::StartCalibration()
 
 void TSetupSupporter::SetCalibrating(bool value)
 {
-    if (value == FCalibrating)
-        return;
-    FCalibrating = value;
-    UpdateTimer();
+    if (StoreChange(FCalibrating, value))
+        UpdateTimer();
 }
 
 void TSetupSupporter::StopCalibration()

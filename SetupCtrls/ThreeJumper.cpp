@@ -1,29 +1,28 @@
 #include "ThreeJumper.h"
 
 #include "AccessibleNotice.h"
+#include "PropertyChange.h"
 #include "Rounding.h"
 
 #include <algorithm>
 
 TThreeJumper::TThreeJumper(QWidget *parent)
-    : TJumperControl(parent)
+    : TJumperControl(parent, QSize(43, 18))
 {
-    resize(43, 18);
 }
 
 void TThreeJumper::SetJumperState(TJumperState value)
 {
-    if (value > jsRight || value == FJumperState || (value == jsOpen && !FAllowOpen))
+    if (value > jsRight || (value == jsOpen && !FAllowOpen))
         return;
-    Change(FJumperState, value);
-    TAccessibleNotice::ValueChanged(this);
+    if (StoreAndRepaint(this, FJumperState, value))
+        TAccessibleNotice::ValueChanged(this);
 }
 
 void TThreeJumper::SetAllowOpen(bool value)
 {
-    if (value == FAllowOpen)
+    if (!StoreChange(FAllowOpen, value))
         return;
-    FAllowOpen = value;
     if (!FAllowOpen && FJumperState == jsOpen)
         SetJumperState(jsLeft);
     update();

@@ -1,23 +1,21 @@
 #include "TwoJumper.h"
 
 #include "AccessibleNotice.h"
+#include "PropertyChange.h"
 #include "RadioPanel.h"
 #include "Rounding.h"
 
 #include <algorithm>
 
 TTwoJumper::TTwoJumper(QWidget *parent)
-    : TJumperControl(parent)
+    : TJumperControl(parent, QSize(34, 18))
 {
-    resize(34, 18);
 }
 
 void TTwoJumper::SetClosed(bool value)
 {
-    if (value == FClosed)
-        return;
-    Change(FClosed, value);
-    TAccessibleNotice::CheckedChanged(this);
+    if (StoreAndRepaint(this, FClosed, value))
+        TAccessibleNotice::CheckedChanged(this);
 }
 
 void TTwoJumper::DrawPicture(TGdiCanvas &canvas, int width, int height)
