@@ -1,5 +1,4 @@
-#ifndef DRIVERLIBRARY_H
-#define DRIVERLIBRARY_H
+#pragma once
 
 #include "TELLUX.h"
 
@@ -29,5 +28,3 @@ void LoadDriverLibrary();
 bool DriverLibraryLoaded();
 
 } // namespace TELLUX
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef CARDDESCRIPTION_H
-#define CARDDESCRIPTION_H
+#pragma once
 
 #include <QString>
 
@@ -12,5 +11,3 @@ QString FormatCardDescription(std::uint32_t DeviceID, std::uint32_t BaseAddress)
 // Asks the driver library for the card at CardIndex and describes it; empty
 // when the library cannot report the card.
 QString CardDescription(std::int32_t CardIndex);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef BOARDFIXTURE_H
-#define BOARDFIXTURE_H
+#pragma once
 
 #include "BitmapGraphic.h"
 #include "BoardHighlight.h"
@@ -114,5 +113,3 @@ inline bool IsOpen(const TBoardHighlight *highlight)
 {
     return highlight->Popup() && highlight->Popup()->isVisible();
 }
-
-#endif

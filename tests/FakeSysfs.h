@@ -1,5 +1,4 @@
-#ifndef FAKESYSFS_H
-#define FAKESYSFS_H
+#pragma once
 
 #include <QByteArray>
 #include <QDir>
@@ -53,5 +52,3 @@ private:
 
     QTemporaryDir Root;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef FORMCOMPONENT_H
-#define FORMCOMPONENT_H
+#pragma once
 
 #include <QObject>
 #include <QString>
@@ -14,5 +13,3 @@ T *FormComponent(const QObject *form, const char *name)
         qFatal("no component %s", name);
     return found;
 }
-
-#endif

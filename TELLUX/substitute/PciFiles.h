@@ -1,5 +1,4 @@
-#ifndef PCI_FILES_H
-#define PCI_FILES_H
+#pragma once
 /* Reading the attribute files of one PCI device directory as Linux lists
  * them.  Everything read is bounded and checked; a file that is missing, not
  * a regular file, too large or not in the kernel's format is refused. */
@@ -20,5 +19,3 @@ int PciReadId(int DeviceFd, const char *File, uint32_t *Id);
 int PciReadIoRegion(int DeviceFd, TPciRegion *Region);
 /* The region of base address register Bar (0 to 5), when it is in use. */
 int PciReadBar(int DeviceFd, int32_t Bar, TPciRegion *Region);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef PCI_LIST_H
-#define PCI_LIST_H
+#pragma once
 /* The family's cards among the PCI devices that Linux lists, in the order of
  * their PCI addresses.  Counting reads the list; the card queries answer from
  * that reading until the next count (or a change of the folder to read). */
@@ -15,5 +14,3 @@ int32_t PciCountCards(void);
 /* A descriptor of the card's device directory, which the caller closes; -1
  * for an index out of range or an unreadable list. */
 int PciOpenCard(int32_t CardIndex);
-
-#endif

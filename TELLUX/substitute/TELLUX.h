@@ -1,5 +1,4 @@
-#ifndef TELLUX_H
-#define TELLUX_H
+#pragma once
 /* The driver library's C interface, declared from its table of entry
  * points. */
 
@@ -16,6 +15,4 @@ extern "C" {
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif
