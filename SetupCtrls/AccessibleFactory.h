@@ -13,5 +13,5 @@ public:
     static void Install();
 
 private:
-    static QAccessibleInterface *Create(const QString &ClassName, QObject *Object);
+    static QAccessibleInterface *Create(const QString &className, QObject *object);
 };

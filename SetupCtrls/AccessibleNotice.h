@@ -12,16 +12,16 @@ class TAccessibleNotice
 public:
     // Receives the notices in place of the platform's bridge.  Tests set it:
     // an offscreen platform has no bridge, so Qt would drop every notice.
-    using TListener = std::function<void(QAccessibleEvent *Event)>;
-    static void SetListener(TListener Listener);
+    using TListener = std::function<void(QAccessibleEvent *event)>;
+    static void SetListener(TListener listener);
 
     // The control's checked state may have changed.
-    static void CheckedChanged(QObject *Control);
+    static void CheckedChanged(QObject *control);
     // The control's value changed, and its description with it.
-    static void ValueChanged(QObject *Control);
+    static void ValueChanged(QObject *control);
 
 private:
     static bool Wanted();
-    static void Send(QAccessibleEvent *Event);
+    static void Send(QAccessibleEvent *event);
     static TListener &Listener();
 };

@@ -29,7 +29,7 @@ class TBoardHighlight : public QWidget
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
 
 public:
-    explicit TBoardHighlight(QWidget *Parent = nullptr);
+    explicit TBoardHighlight(QWidget *parent = nullptr);
     // The size a new one has.
     QSize sizeHint() const override { return DefaultSize; }
     ~TBoardHighlight() override;
@@ -53,21 +53,21 @@ public:
     const QImage &GlowImage() const { return FGlowImage; }
     const QImage &LitImage() const { return FLitImage; }
 
-    void SetCreatePopup(bool Value) { FCreatePopup = Value; }
+    void SetCreatePopup(bool value) { FCreatePopup = value; }
     // Values outside the enumeration are refused: they name no colour scheme.
-    void SetHighlightType(THighlightType Value);
+    void SetHighlightType(THighlightType value);
     // A panel already linked to another group is refused without a message.
-    void SetRadioPanel(TRadioPanel *Value);
-    void SetTitle(const QString &Value);
+    void SetRadioPanel(TRadioPanel *value);
+    void SetTitle(const QString &value);
 
-    static QString StripAmpersands(const QString &S);
-    static QString IdentifierForm(const QString &S);
+    static QString StripAmpersands(const QString &s);
+    static QString IdentifierForm(const QString &s);
     // Blends the ellipse inscribed in the W x H image with Color, in place.
-    static void ShadeEllipse(QImage &Image, int W, int H, TColor Color, float Strength,
-                             bool WhiteCore);
+    static void ShadeEllipse(QImage &image, int w, int h, TColor color, float strength,
+                             bool whiteCore);
 
-    void MouseEnter(bool Relayed);
-    void MouseLeave(bool Relayed);
+    void MouseEnter(bool relayed);
+    void MouseLeave(bool relayed);
     void Click();
     // Pointer entered, click, pointer left: opens the popup pinned, with the
     // focus, as the guided tour does; a keyboard has no hover before its click.
@@ -75,50 +75,50 @@ public:
     void Pin();
     void PinAndFocus();
     void ClearHot();
-    void SetPopupActive(bool Value, bool Relay);
+    void SetPopupActive(bool value, bool relay);
 
     void ShowPopup();
-    void PopupClosed(QObject *Sender);
+    void PopupClosed(QObject *sender);
 
     void BuildMenuEntry();
-    void CheckMenuEntry(bool Value);
-    void MenuItemClick(QObject *Sender);
-    void PreviousButtonClick(QObject *Sender);
-    void NextButtonClick(QObject *Sender);
-    void DoneButtonClick(QObject *Sender);
+    void CheckMenuEntry(bool value);
+    void MenuItemClick(QObject *sender);
+    void PreviousButtonClick(QObject *sender);
+    void NextButtonClick(QObject *sender);
+    void DoneButtonClick(QObject *sender);
 
     TNotifyEvent OnClick;
 
 protected:
-    void paintEvent(QPaintEvent *Event) override;
-    void resizeEvent(QResizeEvent *Event) override;
-    void enterEvent(QEnterEvent *Event) override;
-    void leaveEvent(QEvent *Event) override;
-    void mousePressEvent(QMouseEvent *Event) override;
-    void mouseReleaseEvent(QMouseEvent *Event) override;
-    void keyPressEvent(QKeyEvent *Event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     static constexpr QSize DefaultSize{65, 65};
     TBoardImage *BoardParent() const;
-    bool IsGroupMember(const QObject *Object) const;
+    bool IsGroupMember(const QObject *object) const;
     bool PopupPinned() const;
     void ReportCheckedToGroup();
-    bool PanelClaimedElsewhere(const TRadioPanel *Panel) const;
+    bool PanelClaimedElsewhere(const TRadioPanel *panel) const;
     template <typename Action>
-    void ForEachMember(Action Act);
+    void ForEachMember(Action act);
 
-    void PrepareOnFirstPaint(qreal Ratio);
+    void PrepareOnFirstPaint(qreal ratio);
     // Renders the three images at Ratio device pixels per logical pixel.
-    void RenderImages(qreal Ratio);
+    void RenderImages(qreal ratio);
     QImage Beneath() const;
-    QImage Shaded(QImage Image, float Strength, bool WhiteCore) const;
+    QImage Shaded(QImage image, float strength, bool whiteCore) const;
     const QImage &ChosenImage() const;
     void UpdateOpaque();
 
     void BuildPopup();
-    QPoint PopupPosition(const QPoint &LaidOut) const;
-    void Walk(int Step);
+    QPoint PopupPosition(const QPoint &laidOut) const;
+    void Walk(int step);
 
     QImage FIdleImage;
     QImage FGlowImage;

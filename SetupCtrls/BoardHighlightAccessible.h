@@ -10,12 +10,12 @@ class TBoardHighlight;
 class TBoardHighlightAccessible : public QAccessibleWidget
 {
 public:
-    explicit TBoardHighlightAccessible(TBoardHighlight *Highlight);
+    explicit TBoardHighlightAccessible(TBoardHighlight *highlight);
 
-    QString text(QAccessible::Text Kind) const override;
+    QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &ActionName) override;
+    void doAction(const QString &actionName) override;
 
 private:
     TBoardHighlight *Highlight() const;

@@ -40,7 +40,7 @@ public:
     // The start message, delivered synchronously with QCoreApplication::sendEvent.
     static const QEvent::Type StartGuideEvent = QEvent::Type(QEvent::User + WM_STARTGUIDE);
 
-    explicit TBoardImage(QWidget *Parent = nullptr);
+    explicit TBoardImage(QWidget *parent = nullptr);
     // The size a new one has.
     QSize sizeHint() const override { return DefaultSize; }
     ~TBoardImage() override;
@@ -65,27 +65,27 @@ public:
     int OriginLeft() const { return FOriginLeft; }
     int OriginTop() const { return FOriginTop; }
 
-    void SetFirst(TBoardHighlight *Value) { FFirst = Value; }
-    void SetMenu(QMenuBar *Value) { FMenu = Value; }
-    void SetCenterOnForm(bool Value) { FCenterOnForm = Value; }
-    void SetScale(bool Value);
-    void SetAutoSize(bool Value);
-    void SetCenter(bool Value);
-    void SetStretch(bool Value);
-    void SetTransparent(bool Value);
-    void SetAlign(TAlign Value) { FAlign = Value; }
-    void SetPicture(const TPicture *Value) { FPicture.Assign(Value); }
-    void SetHighDensityPicture(const TPicture *Value) { FHighDensityPicture.Assign(Value); }
+    void SetFirst(TBoardHighlight *value) { FFirst = value; }
+    void SetMenu(QMenuBar *value) { FMenu = value; }
+    void SetCenterOnForm(bool value) { FCenterOnForm = value; }
+    void SetScale(bool value);
+    void SetAutoSize(bool value);
+    void SetCenter(bool value);
+    void SetStretch(bool value);
+    void SetTransparent(bool value);
+    void SetAlign(TAlign value) { FAlign = value; }
+    void SetPicture(const TPicture *value) { FPicture.Assign(value); }
+    void SetHighDensityPicture(const TPicture *value) { FHighDensityPicture.Assign(value); }
 
     // The size negotiation of AutoSize: proposes the picture's size.
-    bool CanAutoSize(int &NewWidth, int &NewHeight) const;
+    bool CanAutoSize(int &newWidth, int &newHeight) const;
     QRect DestRect() const;
     // Draws what the control shows without its children, in its own coordinates.
-    void PaintContent(QPainter &Painter);
+    void PaintContent(QPainter &painter);
 
 protected:
-    void paintEvent(QPaintEvent *Event) override;
-    bool event(QEvent *Event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *e) override;
 
 private:
     static constexpr QSize DefaultSize{105, 105};
@@ -93,10 +93,10 @@ private:
     void HighDensityPictureChanged();
     void ForgetDeviceBitmap();
     bool HighDensityUsable();
-    TGraphic *SourceFor(qreal Ratio);
+    TGraphic *SourceFor(qreal ratio);
     // The picture scaled to the device pixels of the destination at Ratio,
     // made once per ratio and size.
-    const QImage &DeviceBitmap(qreal Ratio);
+    const QImage &DeviceBitmap(qreal ratio);
     void PaintForDesigner();
     bool PaletteCheck();
     bool CentreOnWindow();

@@ -11,12 +11,12 @@ class TBoardImage;
 class TBoardImageAccessible : public QAccessibleWidget
 {
 public:
-    explicit TBoardImageAccessible(TBoardImage *Board);
+    explicit TBoardImageAccessible(TBoardImage *board);
 
-    QString text(QAccessible::Text Kind) const override;
+    QString text(QAccessible::Text kind) const override;
     int childCount() const override;
-    QAccessibleInterface *child(int Index) const override;
-    int indexOfChild(const QAccessibleInterface *Child) const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
 
 private:
     QWidgetList ChildrenInStoredOrder() const;

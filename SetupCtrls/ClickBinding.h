@@ -13,12 +13,12 @@ class TClickBinding : public QObject
 {
     Q_OBJECT
 public:
-    static void SetOnClick(QAbstractButton *Button, TNotifyEvent Handler);
-    static TNotifyEvent OnClick(const QAbstractButton *Button);
+    static void SetOnClick(QAbstractButton *button, TNotifyEvent handler);
+    static TNotifyEvent OnClick(const QAbstractButton *button);
 
 private:
-    explicit TClickBinding(QAbstractButton *Button);
-    static TClickBinding *Of(const QAbstractButton *Button);
+    explicit TClickBinding(QAbstractButton *button);
+    static TClickBinding *Of(const QAbstractButton *button);
     void Clicked();
 
     TNotifyEvent FOnClick;

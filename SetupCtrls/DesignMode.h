@@ -8,5 +8,5 @@ class TDesignMode
 {
 public:
     static bool Active();
-    static void SetActive(bool Value);
+    static void SetActive(bool value);
 };

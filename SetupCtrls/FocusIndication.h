@@ -14,13 +14,13 @@ class TFocusIndication : public QObject
     Q_OBJECT
 public:
     // Follows how the focus comes to Control.
-    explicit TFocusIndication(QWidget *Control);
+    explicit TFocusIndication(QWidget *control);
 
     // Paints the mark over the control while it has the focus.
     void Draw() const;
 
 protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *FControl;

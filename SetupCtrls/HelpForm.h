@@ -16,25 +16,25 @@ class THelpForm : public TSupportForm
 public:
     // Owner is the application's main window; the help window centres itself
     // over it and starts the tour on its board image.
-    THelpForm(QWidget *Owner, const QByteArray &HelpText);
+    THelpForm(QWidget *owner, const QByteArray &helpText);
 
     QTextEdit *HelpRich() const { return FHelpRich; }
     QLabel *HelpLabel() const { return FHelpLabel; }
     QPushButton *StartButton() const { return FStartButton; }
 
-    void StartButtonClick(QObject *Sender);
-    void setVisible(bool Visible) override;
+    void StartButtonClick(QObject *sender);
+    void setVisible(bool visible) override;
 
     // The help text as RTF.  The names are inserted as text: a backslash or a
     // brace in them shows as written.
-    static QByteArray HelpText(const QString &CompanyName, const QString &CardName,
-                               const QString &SeriesWord, bool MultiPort, bool ListsCards);
+    static QByteArray HelpText(const QString &companyName, const QString &cardName,
+                               const QString &seriesWord, bool multiPort, bool listsCards);
     // The client size for a screen: grown with the screen, never shrunk.
-    static QSize ScaledClientSize(const QSize &Client, const QSize &Screen);
+    static QSize ScaledClientSize(const QSize &client, const QSize &screen);
 
 private:
     void BuildLabel();
-    void BuildRich(const QByteArray &HelpText);
+    void BuildRich(const QByteArray &helpText);
     void BuildStartButton();
     void FitAndScale();
     void CentreOverOwner();

@@ -19,30 +19,30 @@ class TBoardHighlight;
 class THighlightMenu
 {
 public:
-    static QString CategoryCaption(THighlightType Kind);
+    static QString CategoryCaption(THighlightType kind);
 
     // The first top-level menu captioned for Kind, or none.
-    static QMenu *Category(const QMenuBar *Menu, THighlightType Kind);
-    static QMenu *AddCategory(QMenuBar *Menu, THighlightType Kind);
+    static QMenu *Category(const QMenuBar *menu, THighlightType kind);
+    static QMenu *AddCategory(QMenuBar *menu, THighlightType kind);
 
     // The choosable items of a category, separators left out.
-    static QList<QAction *> Entries(const QMenu *Category);
+    static QList<QAction *> Entries(const QMenu *category);
     // The first entry captioned Title; none for a missing category.
-    static QAction *Entry(const QMenu *Category, const QString &Title);
+    static QAction *Entry(const QMenu *category, const QString &title);
     // A checkable entry captioned with Highlight's title, owned by the menu
     // bar's owner and bound to Highlight.
-    static QAction *AddEntry(QMenuBar *Menu, QMenu *Category, TBoardHighlight *Highlight);
+    static QAction *AddEntry(QMenuBar *menu, QMenu *category, TBoardHighlight *highlight);
 
     // The entry Step places after the one captioned Title, wrapping around
     // within the category; none when either cannot be found.
-    static QAction *Neighbour(const QMenuBar *Menu, THighlightType Kind, const QString &Title,
-                              int Step);
+    static QAction *Neighbour(const QMenuBar *menu, THighlightType kind, const QString &title,
+                              int step);
 
     // The highlight an entry was made for; none for items made elsewhere.
-    static TBoardHighlight *BoundHighlight(const QAction *Entry);
+    static TBoardHighlight *BoundHighlight(const QAction *entry);
 
     // Who owns the items added to a menu bar: its window, or the bar itself.
-    static QWidget *Owner(QMenuBar *Menu);
+    static QWidget *Owner(QMenuBar *menu);
     // Stem followed by the smallest n >= 1 that no object of Owner is named.
-    static QString FreeName(const QObject *Owner, const QString &Stem);
+    static QString FreeName(const QObject *owner, const QString &stem);
 };

@@ -11,16 +11,16 @@ class TJumperControl;
 class TJumperAccessible : public QAccessibleWidget
 {
 public:
-    QString text(QAccessible::Text Kind) const override;
+    QString text(QAccessible::Text kind) const override;
     QStringList actionNames() const override;
-    void doAction(const QString &ActionName) override;
+    void doAction(const QString &actionName) override;
 
 protected:
-    TJumperAccessible(TJumperControl *Jumper, QAccessible::Role Role, const QString &ClickAction);
+    TJumperAccessible(TJumperControl *jumper, QAccessible::Role role, const QString &clickAction);
 
     TJumperControl *Jumper() const;
     // The labels beside Jumper, top to bottom and left to right.
-    static QList<const QLabel *> Labels(const QWidget *Jumper);
+    static QList<const QLabel *> Labels(const QWidget *jumper);
     // Used when no label stands beside the drawing.
     virtual QString PlainName() const = 0;
 

@@ -34,13 +34,13 @@ public:
     TOrientationType Orientation() const { return FOrientation; }
     TBorderStyle BorderStyle() const { return FBorderStyle; }
 
-    void SetBaseColor(TColor Value);
-    void SetPinColor(TColor Value);
-    void SetJumperColor(TColor Value);
+    void SetBaseColor(TColor value);
+    void SetPinColor(TColor value);
+    void SetJumperColor(TColor value);
     // A change to the other axis swaps width and height at the next paint,
     // unless the control has never been painted.
-    void SetOrientation(TOrientationType Value);
-    void SetBorderStyle(TBorderStyle Value);
+    void SetOrientation(TOrientationType value);
+    void SetBorderStyle(TBorderStyle value);
 
     // What a click of the left button does, for the keyboard and assistive
     // tools; a disabled drawing ignores it as it ignores clicks.
@@ -54,40 +54,40 @@ public:
 
 protected:
     // HorizontalSize is the size of a new one, which lies horizontally.
-    TJumperControl(QWidget *Parent, QSize HorizontalSize);
+    TJumperControl(QWidget *parent, QSize horizontalSize);
 
     // Draws the jumper's own picture into a Width x Height horizontal sketch
     // whose background is already painted; sizes and shapes are in logical
     // pixels, whatever the canvas's scale.
-    virtual void DrawPicture(TGdiCanvas &Canvas, int Width, int Height) = 0;
+    virtual void DrawPicture(TGdiCanvas &canvas, int width, int height) = 0;
     virtual void Click();
     // The kind's own state, as far as the picture shows it.
     virtual int PictureState() const = 0;
 
     // The parent when its class is exactly TRadioPanel, else null.
     TRadioPanel *ParentRadioPanel() const;
-    TColor OutlineColor(TColor Fill) const;
-    void DrawHousing(TGdiCanvas &Canvas, int Width, int Height) const;
-    void DrawPin(TGdiCanvas &Canvas, int CentreX, int CentreY, int Radius) const;
+    TColor OutlineColor(TColor fill) const;
+    void DrawHousing(TGdiCanvas &canvas, int width, int height) const;
+    void DrawPin(TGdiCanvas &canvas, int centreX, int centreY, int radius) const;
 
-    void paintEvent(QPaintEvent *Event) override;
-    void mousePressEvent(QMouseEvent *Event) override;
-    void mouseReleaseEvent(QMouseEvent *Event) override;
-    void mouseDoubleClickEvent(QMouseEvent *Event) override;
-    void keyPressEvent(QKeyEvent *Event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Everything the face is drawn from: its size, ratio and orientation,
     // the colours (the background resolved) and the border, and the state.
     using TFaceKey = std::tuple<QSize, qreal, int, QRgb, TColor, TColor, TColor, int, int>;
-    TFaceKey FaceKey(qreal Ratio) const;
-    void DrawFace(qreal Ratio);
+    TFaceKey FaceKey(qreal ratio) const;
+    void DrawFace(qreal ratio);
     // Opaque only while the face covers every device pixel of the control.
-    void KeepOpaqueWhereCovered(qreal Ratio);
+    void KeepOpaqueWhereCovered(qreal ratio);
     // Sizes the images to the device pixels of a sketch given in logical pixels.
-    void SizeImages(int SketchWidth, int SketchHeight, double Ratio);
-    void DrawSketch(int SketchWidth, int SketchHeight);
-    void TurnIntoFace(int SketchWidth, int SketchHeight);
+    void SizeImages(int sketchWidth, int sketchHeight, double ratio);
+    void DrawSketch(int sketchWidth, int sketchHeight);
+    void TurnIntoFace(int sketchWidth, int sketchHeight);
     void ApplyPendingSwap();
 
     const QSize FHorizontalSize;

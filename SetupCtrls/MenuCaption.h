@@ -17,5 +17,5 @@ public:
     static const char *const Options;
 
     // Source, one of the captions above, in the language of the loaded translation.
-    static QString Text(const char *Source);
+    static QString Text(const char *source);
 };

@@ -15,7 +15,7 @@ class TPCIForm : public TSupportForm
     Q_OBJECT
 public:
     // Comes on screen at once, before its controls are added.
-    TPCIForm(QWidget *Owner, const QString &CardName);
+    TPCIForm(QWidget *owner, const QString &cardName);
 
     QPlainTextEdit *PCIMemo() const { return FPCIMemo; }
     QPushButton *CloseButton() const { return FCloseButton; }
@@ -26,7 +26,7 @@ public:
 
     // Lists the descriptions of cards 0 to Count - 1 that are not empty; a
     // count of zero or less lists none.  True when at least one was listed.
-    bool FillListing(std::int32_t Count, const std::function<QString(std::int32_t)> &Describe);
+    bool FillListing(std::int32_t count, const std::function<QString(std::int32_t)> &describe);
 
 private:
     QPlainTextEdit *FPCIMemo = nullptr;

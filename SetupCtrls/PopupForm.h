@@ -27,11 +27,11 @@ class TPopupForm : public QWidget
 public:
     // The highlight owns the popup; the popup is a tool window of the
     // highlight's window.
-    explicit TPopupForm(TBoardHighlight *Highlight);
+    explicit TPopupForm(TBoardHighlight *highlight);
 
     // The first top-level window captioned Caption whose "Tag" property is
     // Tag (absent counts as 0); menus and tooltips are not windows here.
-    static QWidget *FindWindow(const QString &Caption, int Tag);
+    static QWidget *FindWindow(const QString &caption, int tag);
 
     TBoardHighlight *Highlight() const { return FHighlight; }
     bool CloseOnLeave() const { return FCloseOnLeave; }
@@ -42,17 +42,17 @@ public:
     QPushButton *DoneButton() const { return FDoneButton; }
     QPlainTextEdit *StatusMemo() const { return FStatusMemo; }
 
-    void SetCloseOnLeave(bool Value) { FCloseOnLeave = Value; }
-    void SetTag(int Value) { FTag = Value; }
+    void SetCloseOnLeave(bool value) { FCloseOnLeave = value; }
+    void SetTag(int value) { FTag = value; }
 
     // Moves Panel in at the top-left corner and sizes the client area for it,
     // the memo and the buttons; returns where the panel stood before.
-    QPoint TakeIn(TRadioPanel *Panel);
+    QPoint TakeIn(TRadioPanel *panel);
     QSize OuterSize();
-    void SetOuterSize(const QSize &Size);
+    void SetOuterSize(const QSize &outer);
     // Grows the popup to at least Least and makes its size the minimum.
-    void ApplyMinimumOuterSize(const QSize &Least);
-    void CreateControls(int MemoHeight, const QStringList &Lines);
+    void ApplyMinimumOuterSize(const QSize &least);
+    void CreateControls(int memoHeight, const QStringList &lines);
     void KeepOnScreen();
 
     TNotifyEvent OnClose;
@@ -60,20 +60,20 @@ public:
     TNotifyEvent OnDeactivate;
 
 protected:
-    bool event(QEvent *Event) override;
-    void closeEvent(QCloseEvent *Event) override;
-    void keyPressEvent(QKeyEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QMargins Frame();
-    static QWidget *FirstTabStop(QWidget *Container);
-    void NameLists(QWidget *Panel, const QString &Name);
-    QPushButton *AddButton(const char *Name, const QString &Caption, const QRect &Bounds,
-                           TAnchors Anchors);
+    static QWidget *FirstTabStop(QWidget *container);
+    void NameLists(QWidget *panel, const QString &name);
+    QPushButton *AddButton(const char *name, const QString &caption, const QRect &bounds,
+                           TAnchors anchors);
     void WatchPointerLeaving();
     void PointerLeft();
-    void FocusWindowChanged(QWindow *Now);
+    void FocusWindowChanged(QWindow *now);
 
     TBoardHighlight *FHighlight;
     bool FCloseOnLeave = false;

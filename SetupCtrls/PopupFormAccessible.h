@@ -9,7 +9,7 @@ class TPopupForm;
 class TPopupFormAccessible : public QAccessibleWidget
 {
 public:
-    explicit TPopupFormAccessible(TPopupForm *Popup);
+    explicit TPopupFormAccessible(TPopupForm *popup);
 
-    QString text(QAccessible::Text Kind) const override;
+    QString text(QAccessible::Text kind) const override;
 };

@@ -27,7 +27,7 @@ class TRadioPanel : public QWidget
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
 
 public:
-    explicit TRadioPanel(QWidget *Parent = nullptr);
+    explicit TRadioPanel(QWidget *parent = nullptr);
     // The size a new one has.
     QSize sizeHint() const override { return DefaultSize; }
 
@@ -41,20 +41,20 @@ public:
     TBevelCut BevelInner() const { return FBevelInner; }
     int BevelWidth() const { return FBevelWidth; }
 
-    void SetRadioEnabled(bool Value) { FRadioEnabled = Value; }
-    void SetLines(const QStringList &Value) { FLines = Value; }
-    void SetMemoHeight(int Value) { FMemoHeight = Value; }
+    void SetRadioEnabled(bool value) { FRadioEnabled = value; }
+    void SetLines(const QStringList &value) { FLines = value; }
+    void SetMemoHeight(int value) { FMemoHeight = value; }
     // Takes effect at once only inside the popup; in the main window the
     // panel keeps its left and top anchors.
-    void SetFinalAnchors(TAnchors Value);
-    void SetInPopup(bool Value) { FInPopup = Value; }
-    void SetColor(TColor Value);
-    void SetBevelOuter(TBevelCut Value);
-    void SetBevelInner(TBevelCut Value);
-    void SetBevelWidth(int Value);
+    void SetFinalAnchors(TAnchors value);
+    void SetInPopup(bool value) { FInPopup = value; }
+    void SetColor(TColor value);
+    void SetBevelOuter(TBevelCut value);
+    void SetBevelInner(TBevelCut value);
+    void SetBevelWidth(int value);
 
     // The radio rule: Jumper closes, every other two-pin jumper of the panel opens.
-    void SelectJumper(TTwoJumper *Jumper);
+    void SelectJumper(TTwoJumper *jumper);
     // The popup's first focus: it arrives with the popup's activation, from
     // another window, and still counts as entering the panel, once.
     void TakeFirstFocus();
@@ -70,12 +70,12 @@ public:
     TNotifyEvent OnExit;
 
 protected:
-    void paintEvent(QPaintEvent *Event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     static constexpr QSize DefaultSize{194, 100};
-    void FocusChanged(QWidget *Old, QWidget *Now);
-    bool Contains(const QWidget *Widget) const;
+    void FocusChanged(QWidget *old, QWidget *now);
+    bool Contains(const QWidget *widget) const;
 
     bool FRadioEnabled = false;
     QStringList FLines;

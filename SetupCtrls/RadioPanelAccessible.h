@@ -8,7 +8,7 @@ class TRadioPanel;
 class TRadioPanelAccessible : public QAccessibleWidget
 {
 public:
-    explicit TRadioPanelAccessible(TRadioPanel *Panel);
+    explicit TRadioPanelAccessible(TRadioPanel *panel);
 
-    QString text(QAccessible::Text Kind) const override;
+    QString text(QAccessible::Text kind) const override;
 };

@@ -36,7 +36,7 @@ class TSetupSupporter : public QObject
 public:
     // Owner's window is the application's main window: it receives the title
     // line and owns the windows and the menu entry.
-    explicit TSetupSupporter(QWidget *Owner);
+    explicit TSetupSupporter(QWidget *owner);
     ~TSetupSupporter() override;
 
     // Each entry is indexed with 8 bits.
@@ -52,15 +52,15 @@ public:
     bool ChangeButtons() const { return FChangeButtons; }
     bool bSeries() const { return FbSeries; }
 
-    void SetCompanyName(const QString &Value) { FCompanyName = Value; }
-    void SetCardNameA(const QString &Value) { FCardNameA = Value; }
-    void SetCardNameB(const QString &Value) { FCardNameB = Value; }
-    void SetUseCardNameB(bool Value) { FUseCardNameB = Value; }
-    void SetCallHow(const QString &Value) { FCallHow = Value; }
-    void SetMultiPort(bool Value) { FMultiPort = Value; }
-    void SetChannels(quint8 Value) { FChannels = Value; }
-    void SetChangeButtons(bool Value) { FChangeButtons = Value; }
-    void SetbSeries(bool Value) { FbSeries = Value; }
+    void SetCompanyName(const QString &value) { FCompanyName = value; }
+    void SetCardNameA(const QString &value) { FCardNameA = value; }
+    void SetCardNameB(const QString &value) { FCardNameB = value; }
+    void SetUseCardNameB(bool value) { FUseCardNameB = value; }
+    void SetCallHow(const QString &value) { FCallHow = value; }
+    void SetMultiPort(bool value) { FMultiPort = value; }
+    void SetChannels(quint8 value) { FChannels = value; }
+    void SetChangeButtons(bool value) { FChangeButtons = value; }
+    void SetbSeries(bool value) { FbSeries = value; }
 
     const TNotifyEvent &OnBeginCalib() const { return FOnBeginCalib; }
     const TPCIEvent &OnGetCardString() const { return FOnGetCardString; }
@@ -69,13 +69,13 @@ public:
     const TNotifyEvent &OnStartButtonClick() const { return FOnStartButtonClick; }
 
     // Restarts the timer, so a running pass cycle begins a fresh period.
-    void SetOnBeginCalib(TNotifyEvent Value);
+    void SetOnBeginCalib(TNotifyEvent value);
     // Assigned before the first idle moment, it makes the installed-cards
     // window, its menu entry and the help sentence about them.
-    void SetOnGetCardString(TPCIEvent Value) { FOnGetCardString = std::move(Value); }
-    void SetOnGetCalibString(TCalibEvent Value) { FOnGetCalibString = std::move(Value); }
-    void SetOnStopButtonClick(TNotifyEvent Value) { FOnStopButtonClick = std::move(Value); }
-    void SetOnStartButtonClick(TNotifyEvent Value) { FOnStartButtonClick = std::move(Value); }
+    void SetOnGetCardString(TPCIEvent value) { FOnGetCardString = std::move(value); }
+    void SetOnGetCalibString(TCalibEvent value) { FOnGetCalibString = std::move(value); }
+    void SetOnStopButtonClick(TNotifyEvent value) { FOnStopButtonClick = std::move(value); }
+    void SetOnStartButtonClick(TNotifyEvent value) { FOnStartButtonClick = std::move(value); }
 
     // Empty until CreateSupportWindows has run; PCIForm stays empty without
     // OnGetCardString.
@@ -87,32 +87,32 @@ public:
 
     // The application's idle handler: unhooks itself from Sender, the
     // application object, and builds everything.
-    void ApplicationIdle(QObject *Sender, bool &Done);
+    void ApplicationIdle(QObject *sender, bool &done);
     // Makes ApplicationIdle the application's idle handler, called once Board
     // (if any) has drawn its photograph, so that building the support windows
     // never holds back the first frame; a supporter destroyed before then is
     // never called.
-    void HookIdleAfterPhotograph(TBoardImage *Board);
+    void HookIdleAfterPhotograph(TBoardImage *board);
     // Builds once; later calls build nothing.
     void CreateSupportWindows();
-    void DisplayPCIClick(QObject *Sender);
+    void DisplayPCIClick(QObject *sender);
     // Hides the window that holds the clicked button.
-    void CloseButtonClick(QObject *Sender);
+    void CloseButtonClick(QObject *sender);
 
     // False, and nothing registered, when the list is full.
-    bool AddCalibDisplay(const TCalibDisplay &Display);
+    bool AddCalibDisplay(const TCalibDisplay &display);
     const std::vector<TCalibDisplay> &CalibDisplays() const { return FCalibDisplays; }
     bool Calibrating() const { return FCalibrating; }
     // Begins a run: with ChangeButtons, every run button gets OnStopButtonClick
     // and the caption "Stop"; a pass follows every 100 ms.
     void StartCalibration();
-    void SetCalibrating(bool Value);
+    void SetCalibrating(bool value);
     // Ends a run: with ChangeButtons, every run button gets OnStartButtonClick
     // back and the caption "Start".
     void StopCalibration();
     // Item Channel of every display's list reads "Channel <n>\t<Text>"; a list
     // too short gets empty items up to it, so item N always shows channel N.
-    void ShowChannel(quint8 Channel, const QString &Text);
+    void ShowChannel(quint8 channel, const QString &text);
 
     // Runs the timer while the help window is pending or a run is in progress;
     // throws EOutOfResources when the system refuses it.
@@ -123,15 +123,15 @@ public:
 
 private:
     QWidget *MainWindow() const;
-    QLabel *CreateHeaderLabel(QWidget *MainWindow) const;
-    void AddDisplayPCIEntry(QWidget *MainWindow, const QString &CardName);
+    QLabel *CreateHeaderLabel(QWidget *mainWindow) const;
+    void AddDisplayPCIEntry(QWidget *mainWindow, const QString &cardName);
     bool ListCards();
-    void ConnectCloseButton(QPushButton *Button);
+    void ConnectCloseButton(QPushButton *button);
     void TimerTick();
     void CalibrationPass();
     void ReportMissingReader();
     void ReportTotalFailure();
-    void GiveRunButtons(const TNotifyEvent &Handler, const QString &Caption);
+    void GiveRunButtons(const TNotifyEvent &handler, const QString &caption);
 
     QString FCompanyName;
     QString FCardNameA;

@@ -56,10 +56,10 @@ using SetupTypes::bvRaised;
 using SetupTypes::bvSpace;
 
 // Events are single-cast callables: assigned, cleared and tested for emptiness.
-using TNotifyEvent = std::function<void(QObject *Sender)>;
+using TNotifyEvent = std::function<void(QObject *sender)>;
 using TRadioPanelChangeEvent = TNotifyEvent;
-using TPCIEvent = std::function<QString(QObject *Sender, std::int32_t CardIndex)>;
-using TCalibEvent = std::function<QString(QObject *Sender, std::uint8_t Channel, bool &ItsAllBad)>;
+using TPCIEvent = std::function<QString(QObject *sender, std::int32_t cardIndex)>;
+using TCalibEvent = std::function<QString(QObject *sender, std::uint8_t channel, bool &itsAllBad)>;
 
 // Private message that starts the guided tour at the board image's First highlight.
 constexpr unsigned WM_USER = 0x0400;

@@ -15,35 +15,35 @@ class TSupportForm : public QWidget
     Q_OBJECT
 public:
     // Starts at the size of a new window.
-    TSupportForm(QWidget *Owner, const QString &Name, const QString &Caption);
+    TSupportForm(QWidget *owner, const QString &name, const QString &caption);
 
     static constexpr QSize NewWindowSize{320, 240};
 
 protected:
-    void SetDefaultButton(QPushButton *Button) { FDefaultButton = Button; }
-    void SetCancelButton(QPushButton *Button) { FCancelButton = Button; }
+    void SetDefaultButton(QPushButton *button) { FDefaultButton = button; }
+    void SetCancelButton(QPushButton *button) { FCancelButton = button; }
     // Control comes first in the tab order, ahead of Next, and has the focus
     // whenever the window is shown.
-    void PutFirst(QWidget *Control, QWidget *Next);
+    void PutFirst(QWidget *control, QWidget *next);
     // Resizes the client area; anchored controls follow at once, even while
     // the window is hidden.
-    void SetClientSize(const QSize &Size);
+    void SetClientSize(const QSize &newSize);
     // Shrinks or grows the client area to the bounding box of the visible
     // controls, moving them so that the box starts at the client origin.
     void FitClientToControls();
-    void CentreHorizontally(QWidget *Control) const;
+    void CentreHorizontally(QWidget *control) const;
 
     // The read-only, wrapping memo of the technical-support and installed-cards
     // windows, at its laid-out place.
-    QPlainTextEdit *AddMemo(const QString &Name);
+    QPlainTextEdit *AddMemo(const QString &name);
     // The Close button at Left, top 105; the cancel button, first in the tab
     // order, ahead of Next.
-    QPushButton *AddCloseButton(int Left, QWidget *Next);
+    QPushButton *AddCloseButton(int left, QWidget *next);
     // Memo lines are separated by CR LF in the texts, by a line feed in the memo.
-    static QString MemoText(QString Text);
+    static QString MemoText(QString text);
 
-    void keyPressEvent(QKeyEvent *Event) override;
-    void showEvent(QShowEvent *Event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QPushButton *FDefaultButton = nullptr;

@@ -10,13 +10,13 @@ class TTechForm : public TSupportForm
 {
     Q_OBJECT
 public:
-    TTechForm(QWidget *Owner, const QString &SupportText);
+    TTechForm(QWidget *owner, const QString &supportText);
 
     QPlainTextEdit *TechMemo() const { return FTechMemo; }
     QPushButton *CloseButton() const { return FCloseButton; }
 
     // Paragraphs are separated by CR LF CR LF.
-    static QString SupportText(const QString &CompanyName, const QString &CallHow);
+    static QString SupportText(const QString &companyName, const QString &callHow);
 
 private:
     QPlainTextEdit *FTechMemo = nullptr;

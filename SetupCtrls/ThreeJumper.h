@@ -12,18 +12,18 @@ class TThreeJumper : public TJumperControl
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
 
 public:
-    explicit TThreeJumper(QWidget *Parent = nullptr);
+    explicit TThreeJumper(QWidget *parent = nullptr);
 
     TJumperState JumperState() const { return FJumperState; }
     bool AllowOpen() const { return FAllowOpen; }
 
     // jsOpen is refused while AllowOpen is false.
-    void SetJumperState(TJumperState Value);
+    void SetJumperState(TJumperState value);
     // Forbidding the open state moves an open jumper to jsLeft.
-    void SetAllowOpen(bool Value);
+    void SetAllowOpen(bool value);
 
 protected:
-    void DrawPicture(TGdiCanvas &Canvas, int Width, int Height) override;
+    void DrawPicture(TGdiCanvas &canvas, int width, int height) override;
     void Click() override;
     int PictureState() const override { return int(FJumperState); }
 

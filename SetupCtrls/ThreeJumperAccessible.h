@@ -11,9 +11,9 @@ class TThreeJumper;
 class TThreeJumperAccessible : public TJumperAccessible
 {
 public:
-    explicit TThreeJumperAccessible(TThreeJumper *Jumper);
+    explicit TThreeJumperAccessible(TThreeJumper *jumper);
 
-    QString text(QAccessible::Text Kind) const override;
+    QString text(QAccessible::Text kind) const override;
 
 protected:
     QString PlainName() const override;

@@ -10,18 +10,18 @@ class TTimerWindow : public QObject
 {
     Q_OBJECT
 public:
-    explicit TTimerWindow(QObject *Parent);
+    explicit TTimerWindow(QObject *parent);
     ~TTimerWindow() override;
 
     std::function<void()> OnTimer;
 
     // False when the system refuses the timer.
-    bool Start(int IntervalMs);
+    bool Start(int intervalMs);
     void Stop();
     bool Active() const { return FTimerId != 0; }
 
 protected:
-    void timerEvent(QTimerEvent *Event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     // The tests' seam, defined only in their sources: it makes every later

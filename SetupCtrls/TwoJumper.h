@@ -12,13 +12,13 @@ class TTwoJumper : public TJumperControl
     Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
 
 public:
-    explicit TTwoJumper(QWidget *Parent = nullptr);
+    explicit TTwoJumper(QWidget *parent = nullptr);
 
     bool Closed() const { return FClosed; }
-    void SetClosed(bool Value);
+    void SetClosed(bool value);
 
 protected:
-    void DrawPicture(TGdiCanvas &Canvas, int Width, int Height) override;
+    void DrawPicture(TGdiCanvas &canvas, int width, int height) override;
     void Click() override;
     int PictureState() const override { return int(FClosed); }
 

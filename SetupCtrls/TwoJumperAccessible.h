@@ -9,7 +9,7 @@ class TTwoJumper;
 class TTwoJumperAccessible : public TJumperAccessible
 {
 public:
-    explicit TTwoJumperAccessible(TTwoJumper *Jumper);
+    explicit TTwoJumperAccessible(TTwoJumper *jumper);
 
     QAccessible::State state() const override;
 

@@ -17,17 +17,17 @@ bool Loaded = false;
 // loaded instead.
 void* OpenBoundLibrary()
 {
-    Dl_info Info{};
-    if (dladdr(reinterpret_cast<void*>(&::QueryCardInfo), &Info) == 0 || Info.dli_fname == nullptr)
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&::QueryCardInfo), &info) == 0 || info.dli_fname == nullptr)
         return nullptr;
-    return dlopen(Info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
 }
 
 template <typename TEntryPoint>
-bool Bind(void* Library, const char* Name, TEntryPoint& Reference)
+bool Bind(void* library, const char* name, TEntryPoint& reference)
 {
-    Reference = reinterpret_cast<TEntryPoint>(dlsym(Library, Name));
-    return Reference != nullptr;
+    reference = reinterpret_cast<TEntryPoint>(dlsym(library, name));
+    return reference != nullptr;
 }
 
 } // namespace
@@ -41,11 +41,11 @@ void LoadDriverLibrary()
         return;
     // The elements of a braced list are evaluated in order, so this is also
     // the order of the look-ups.
-    const bool Found[] = {
+    const bool found[] = {
 #define TELLUX_ENTRY_POINT(Result, Name, Parameters) Bind(Library, #Name, Name),
 #include "EntryPoints.def"
     };
-    Loaded = std::all_of(std::begin(Found), std::end(Found), [](bool Each) { return Each; });
+    Loaded = std::all_of(std::begin(found), std::end(found), [](bool each) { return each; });
 }
 
 bool DriverLibraryLoaded()

@@ -6,9 +6,9 @@
 
 namespace {
 
-QString ModelName(std::uint32_t DeviceID)
+QString ModelName(std::uint32_t deviceId)
 {
-    switch (DeviceID) {
+    switch (deviceId) {
     case 0x0770:
         return QStringLiteral("RX-LINE-77");
     case 0x0771:
@@ -22,21 +22,21 @@ QString ModelName(std::uint32_t DeviceID)
 
 } // namespace
 
-QString FormatCardDescription(std::uint32_t DeviceID, std::uint32_t BaseAddress)
+QString FormatCardDescription(std::uint32_t deviceId, std::uint32_t baseAddress)
 {
-    const QString Model = ModelName(DeviceID);
-    if (Model.isEmpty())
+    const QString model = ModelName(deviceId);
+    if (model.isEmpty())
         return QString();
-    return Model.leftJustified(15)
+    return model.leftJustified(15)
         + QCoreApplication::translate("CardDescription", "Digital I/O Card\r\nBase Address: %1")
-              .arg(QStringLiteral("%1").arg(BaseAddress, 4, 16, QLatin1Char('0')).toUpper());
+              .arg(QStringLiteral("%1").arg(baseAddress, 4, 16, QLatin1Char('0')).toUpper());
 }
 
-QString CardDescription(std::int32_t CardIndex)
+QString CardDescription(std::int32_t cardIndex)
 {
-    std::uint32_t DeviceID = 0;
-    std::uint32_t BaseAddress = 0;
-    if (QueryCardInfo(CardIndex, &DeviceID, &BaseAddress, nullptr, nullptr) == 0)
+    std::uint32_t deviceId = 0;
+    std::uint32_t baseAddress = 0;
+    if (QueryCardInfo(cardIndex, &deviceId, &baseAddress, nullptr, nullptr) == 0)
         return QString();
-    return FormatCardDescription(DeviceID, BaseAddress);
+    return FormatCardDescription(deviceId, baseAddress);
 }

@@ -27,18 +27,18 @@ public:
     // their rings and the pointer-left rule reads the pointer's screen
     // position; Wayland gives a client neither, so an X display, which
     // XWayland provides in a Wayland session, goes first.
-    static QByteArray ChoosePlatform(const QByteArray &Requested, bool HasWayland, bool HasX);
+    static QByteArray ChoosePlatform(const QByteArray &requested, bool hasWayland, bool hasX);
 
     // Installs the catalogue Name_<language>.qm for Locale from Folder; a
     // missing or broken one is left out and the texts stay English.
-    static bool LoadTranslation(const QLocale &Locale, const QString &Name, const QString &Folder);
+    static bool LoadTranslation(const QLocale &locale, const QString &name, const QString &folder);
     // The PNG renderings under an icon theme's folder that load; none at all
     // gives an empty icon, and the windows go without one.
-    static QIcon ApplicationIcon(const QString &ThemeFolder);
+    static QIcon ApplicationIcon(const QString &themeFolder);
     // share/ beside the program's bin/, installed or in the build tree.
     static QString DataFolder();
 
 private:
-    static void HoldMessage(QtMsgType Type, const QMessageLogContext &Context, const QString &Message);
+    static void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
     static void ReleaseMessages();
 };

@@ -16,29 +16,29 @@ class TMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget *Parent = nullptr);
+    explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
     Ui::TMainForm *Form() const { return FUi.get(); }
     TSetupSupporter *SetSup = nullptr;
 
-    void FormCreate(QObject *Sender);
-    void Exit2Click(QObject *Sender);
-    void Howtousethisprogram1Click(QObject *Sender);
-    void TechnicalSupport1Click(QObject *Sender);
+    void FormCreate(QObject *sender);
+    void Exit2Click(QObject *sender);
+    void Howtousethisprogram1Click(QObject *sender);
+    void TechnicalSupport1Click(QObject *sender);
 
     // Each drop-down list and its jumper drawing follow each other.
-    void ClockBoxChange(QObject *Sender);
-    void ClockJumperClick(QObject *Sender);
-    void BENPanelEnter(QObject *Sender);
-    void Slot8BoxChange(QObject *Sender);
-    void Slot8JumperClick(QObject *Sender);
-    void IENPanelEnter(QObject *Sender);
+    void ClockBoxChange(QObject *sender);
+    void ClockJumperClick(QObject *sender);
+    void BENPanelEnter(QObject *sender);
+    void Slot8BoxChange(QObject *sender);
+    void Slot8JumperClick(QObject *sender);
+    void IENPanelEnter(QObject *sender);
 
-    QString SetSupGetCardString(QObject *Sender, std::int32_t CardIndex);
+    QString SetSupGetCardString(QObject *sender, std::int32_t cardIndex);
 
 protected:
-    void closeEvent(QCloseEvent *Event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void LoadLayout();

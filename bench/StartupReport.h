@@ -13,11 +13,11 @@ public:
     void Install();
 
 protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void LoopIdle();
-    static void Report(const char *Moment);
+    static void Report(const char *moment);
 
     bool FMainPainted = false;
     bool FMainReported = false;

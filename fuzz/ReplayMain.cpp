@@ -12,23 +12,23 @@
 #include <system_error>
 #include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int *Argc, char ***Argv);
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size);
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 
 namespace {
 
-bool Replay(const std::filesystem::path &File)
+bool Replay(const std::filesystem::path &file)
 {
-    std::ifstream In(File, std::ios::binary);
-    if (!In) {
-        std::fprintf(stderr, "cannot read %s\n", File.c_str());
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", file.c_str());
         return false;
     }
-    const std::vector<char> Bytes{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // An empty vector's data() may be null; the entry point always gets memory.
-    static const std::uint8_t Nothing = 0;
-    const auto *Data = Bytes.empty() ? &Nothing : reinterpret_cast<const std::uint8_t *>(Bytes.data());
-    LLVMFuzzerTestOneInput(Data, Bytes.size());
+    static const std::uint8_t nothing = 0;
+    const auto *data = bytes.empty() ? &nothing : reinterpret_cast<const std::uint8_t *>(bytes.data());
+    LLVMFuzzerTestOneInput(data, bytes.size());
     return true;
 }
 
@@ -37,28 +37,28 @@ bool Replay(const std::filesystem::path &File)
 int main(int argc, char **argv)
 {
     LLVMFuzzerInitialize(&argc, &argv);
-    int Replayed = 0;
-    for (int I = 1; I < argc; ++I) {
-        std::vector<std::filesystem::path> Files;
-        std::error_code Error;
-        if (std::filesystem::is_directory(argv[I], Error)) {
-            for (const auto &Entry : std::filesystem::directory_iterator(argv[I], Error))
-                if (Entry.is_regular_file())
-                    Files.push_back(Entry.path());
-            std::sort(Files.begin(), Files.end());
+    int replayed = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::vector<std::filesystem::path> files;
+        std::error_code error;
+        if (std::filesystem::is_directory(argv[i], error)) {
+            for (const auto &entry : std::filesystem::directory_iterator(argv[i], error))
+                if (entry.is_regular_file())
+                    files.push_back(entry.path());
+            std::sort(files.begin(), files.end());
         } else {
-            Files.emplace_back(argv[I]);
+            files.emplace_back(argv[i]);
         }
-        if (Error) {
-            std::fprintf(stderr, "cannot list %s: %s\n", argv[I], Error.message().c_str());
+        if (error) {
+            std::fprintf(stderr, "cannot list %s: %s\n", argv[i], error.message().c_str());
             return 1;
         }
-        for (const auto &File : Files) {
-            if (!Replay(File))
+        for (const auto &file : files) {
+            if (!Replay(file))
                 return 1;
-            ++Replayed;
+            ++replayed;
         }
     }
-    std::printf("%d inputs replayed\n", Replayed);
-    return Replayed > 0 ? 0 : 1;
+    std::printf("%d inputs replayed\n", replayed);
+    return replayed > 0 ? 0 : 1;
 }

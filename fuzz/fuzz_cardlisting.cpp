@@ -40,17 +40,17 @@ struct TAnswers {
 
 TAnswers Answers;
 
-void Fail(const char *Problem)
+void Fail(const char *problem)
 {
-    std::fprintf(stderr, "%s\n", Problem);
+    std::fprintf(stderr, "%s\n", problem);
     std::abort();
 }
 
-std::uint32_t Word(const std::uint8_t *Bytes)
+std::uint32_t Word(const std::uint8_t *bytes)
 {
-    std::uint32_t Value;
-    std::memcpy(&Value, Bytes, sizeof Value);
-    return Value;
+    std::uint32_t value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
 }
 
 struct TAnswer {
@@ -61,34 +61,34 @@ struct TAnswer {
     std::uint32_t BaseAddress;
 };
 
-TAnswer AnswerFor(std::size_t Card)
+TAnswer AnswerFor(std::size_t card)
 {
-    static constexpr std::uint32_t Picks[] = {0x0770, 0x0771, 0x0551};
-    const std::uint8_t *Bytes = Answers.Data + Card * AnswerSize;
-    const std::uint8_t Flags = Bytes[0];
-    const unsigned Pick = (Flags >> 2) & 3;
-    return {bool(Flags & 1), bool(Flags & 2), bool(Flags & 0x80), Pick < 3 ? Picks[Pick] : Word(Bytes + 1),
-            Word(Bytes + 5)};
+    static constexpr std::uint32_t picks[] = {0x0770, 0x0771, 0x0551};
+    const std::uint8_t *bytes = Answers.Data + card * AnswerSize;
+    const std::uint8_t flags = bytes[0];
+    const unsigned pick = (flags >> 2) & 3;
+    return {bool(flags & 1), bool(flags & 2), bool(flags & 0x80), pick < 3 ? picks[pick] : Word(bytes + 1),
+            Word(bytes + 5)};
 }
 
-bool IsFamily(std::uint32_t DeviceID)
+bool IsFamily(std::uint32_t deviceId)
 {
-    return DeviceID == 0x0770 || DeviceID == 0x0771 || DeviceID == 0x0551;
+    return deviceId == 0x0770 || deviceId == 0x0771 || deviceId == 0x0551;
 }
 
 // What the window must show: the descriptions of the family's cards among
 // those the count covers, in card order.
 QString ExpectedListing()
 {
-    QStringList Listed;
-    const std::size_t Covered = std::size_t(std::clamp(Answers.Count, 0, TPCIForm::MaxCards));
-    for (std::size_t Card = 0; Card < std::min(Covered, Answers.Cards); ++Card) {
-        const TAnswer Answer = AnswerFor(Card);
-        if (Answer.Success && IsFamily(Answer.DeviceID))
-            Listed << FormatCardDescription(Answer.DeviceID, Answer.BaseAddress)
+    QStringList listed;
+    const std::size_t covered = std::size_t(std::clamp(Answers.Count, 0, TPCIForm::MaxCards));
+    for (std::size_t card = 0; card < std::min(covered, Answers.Cards); ++card) {
+        const TAnswer answer = AnswerFor(card);
+        if (answer.Success && IsFamily(answer.DeviceID))
+            listed << FormatCardDescription(answer.DeviceID, answer.BaseAddress)
                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
-    return Listed.join(QLatin1Char('\n'));
+    return listed.join(QLatin1Char('\n'));
 }
 
 std::int32_t FakeGetNumCards()
@@ -98,31 +98,31 @@ std::int32_t FakeGetNumCards()
 
 } // namespace
 
-extern "C" std::int32_t QueryCardInfo(std::int32_t CardIndex, std::uint32_t *DeviceID,
-                                      std::uint32_t *BaseAddress, void *, void *)
+extern "C" std::int32_t QueryCardInfo(std::int32_t cardIndex, std::uint32_t *deviceId,
+                                      std::uint32_t *baseAddress, void *, void *)
 {
-    if (CardIndex < 0 || CardIndex >= Answers.Count || CardIndex >= TPCIForm::MaxCards)
+    if (cardIndex < 0 || cardIndex >= Answers.Count || cardIndex >= TPCIForm::MaxCards)
         Fail("asked for a card the count does not cover");
-    if (DeviceID == nullptr || BaseAddress == nullptr)
+    if (deviceId == nullptr || baseAddress == nullptr)
         Fail("asked with a null output");
-    if (std::size_t(CardIndex) >= Answers.Cards)
+    if (std::size_t(cardIndex) >= Answers.Cards)
         return 0;
-    const TAnswer Answer = AnswerFor(std::size_t(CardIndex));
-    if (Answer.Success || Answer.WritesOnFailure) {
-        *DeviceID = Answer.DeviceID;
-        *BaseAddress = Answer.BaseAddress;
+    const TAnswer answer = AnswerFor(std::size_t(cardIndex));
+    if (answer.Success || answer.WritesOnFailure) {
+        *deviceId = answer.DeviceID;
+        *baseAddress = answer.BaseAddress;
     }
     // Any nonzero value is success, a negative one too.
-    if (!Answer.Success)
+    if (!answer.Success)
         return 0;
-    return Answer.Negative ? -1 : 1;
+    return answer.Negative ? -1 : 1;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     StartFuzzApplication();
-    SetMessageBoxHook([](const QString &Text, const QString &, unsigned) -> int {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(Text));
+    SetMessageBoxHook([](const QString &text, const QString &, unsigned) -> int {
+        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
         std::abort();
     });
     // The loader leaves a fake alone once it has run.
@@ -134,33 +134,33 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Answers = TAnswers();
-    if (Size >= 4) {
-        Answers.Count = std::int32_t(Word(Data));
-        Answers.Data = Data + 4;
-        Answers.Cards = (Size - 4) / AnswerSize;
+    if (size >= 4) {
+        Answers.Count = std::int32_t(Word(data));
+        Answers.Data = data + 4;
+        Answers.Cards = (size - 4) / AnswerSize;
     }
 
-    QMainWindow Window;
-    Window.setCentralWidget(new QWidget(&Window));
-    auto *Bar = new QMenuBar(&Window);
-    Bar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Exit"));
-    Window.setMenuBar(Bar);
-    Window.resize(831, 645);
+    QMainWindow window;
+    window.setCentralWidget(new QWidget(&window));
+    auto *bar = new QMenuBar(&window);
+    bar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Exit"));
+    window.setMenuBar(bar);
+    window.resize(831, 645);
 
-    auto *Supporter = new TSetupSupporter(&Window);
-    Supporter->SetCardNameA(QStringLiteral("RX-LINE-77(Q)/55Q"));
-    Supporter->SetOnGetCardString([](QObject *, std::int32_t Index) { return CardDescription(Index); });
-    Supporter->CreateSupportWindows();
+    auto *supporter = new TSetupSupporter(&window);
+    supporter->SetCardNameA(QStringLiteral("RX-LINE-77(Q)/55Q"));
+    supporter->SetOnGetCardString([](QObject *, std::int32_t index) { return CardDescription(index); });
+    supporter->CreateSupportWindows();
 
-    const QString Expected = ExpectedListing();
-    const bool None = Expected.isEmpty();
-    const QString Memo = Supporter->PCIForm()->PCIMemo()->toPlainText();
-    if (Memo != (None ? QStringLiteral("No Card Found") : Expected))
+    const QString expected = ExpectedListing();
+    const bool none = expected.isEmpty();
+    const QString memo = supporter->PCIForm()->PCIMemo()->toPlainText();
+    if (memo != (none ? QStringLiteral("No Card Found") : expected))
         Fail("the listing differs from the cards the driver reported");
-    if (Supporter->HeaderLabel()->text().endsWith(QStringLiteral(" Found")) != None)
+    if (supporter->HeaderLabel()->text().endsWith(QStringLiteral(" Found")) != none)
         Fail("the title says the opposite of what the driver reported");
     return 0;
 }

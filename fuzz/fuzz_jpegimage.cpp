@@ -15,9 +15,9 @@
 
 namespace {
 
-void Fail(const char *Problem)
+void Fail(const char *problem)
 {
-    std::fprintf(stderr, "%s\n", Problem);
+    std::fprintf(stderr, "%s\n", problem);
     std::abort();
 }
 
@@ -29,35 +29,35 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray Bytes(reinterpret_cast<const char *>(Data), qsizetype(Size));
-    TJpegImage Picture(Bytes);
-    if (Picture.Width() < 0 || Picture.Height() < 0 || Picture.Width() > TJpegImage::MaxSide
-        || Picture.Height() > TJpegImage::MaxSide)
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    TJpegImage picture(bytes);
+    if (picture.Width() < 0 || picture.Height() < 0 || picture.Width() > TJpegImage::MaxSide
+        || picture.Height() > TJpegImage::MaxSide)
         Fail("header size out of the limits");
 
-    const QImage &Bitmap = Picture.Bitmap();
-    if (Bitmap.isNull())
+    const QImage &bitmap = picture.Bitmap();
+    if (bitmap.isNull())
         return 0;
-    if (Bitmap.width() != Picture.Width() || Bitmap.height() != Picture.Height())
+    if (bitmap.width() != picture.Width() || bitmap.height() != picture.Height())
         Fail("bitmap size differs from the header's");
-    if (Bitmap.format() != QImage::Format_RGB32)
+    if (bitmap.format() != QImage::Format_RGB32)
         Fail("bitmap is not 32-bit");
-    if (Picture.Empty())
+    if (picture.Empty())
         Fail("a decoded picture reports itself empty");
 
-    QImage Canvas(32, 32, QImage::Format_RGB32);
-    QPainter Painter(&Canvas);
-    Picture.Draw(Painter, Canvas.rect());
+    QImage canvas(32, 32, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    picture.Draw(painter, canvas.rect());
 
-    TPicture Loaded;
-    Loaded.LoadJpeg(Bytes);
-    TPicture Copy;
-    Copy.Assign(&Loaded);
-    auto *Copied = dynamic_cast<TJpegImage *>(Copy.Graphic());
-    if (Copied == nullptr || Copied->Bitmap() != Bitmap)
+    TPicture loaded;
+    loaded.LoadJpeg(bytes);
+    TPicture copy;
+    copy.Assign(&loaded);
+    auto *copied = dynamic_cast<TJpegImage *>(copy.Graphic());
+    if (copied == nullptr || copied->Bitmap() != bitmap)
         Fail("a copied picture decodes differently");
-    Copied->Draw(Painter, Canvas.rect());
+    copied->Draw(painter, canvas.rect());
     return 0;
 }

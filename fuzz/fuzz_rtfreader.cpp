@@ -16,20 +16,20 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray Rtf(reinterpret_cast<const char *>(Data), qsizetype(Size));
+    const QByteArray rtf(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    QTextDocument Fresh;
-    TRtfReader::Load(Rtf, &Fresh);
+    QTextDocument fresh;
+    TRtfReader::Load(rtf, &fresh);
     // The layout asks the fonts for every family and size the input chose.
-    Fresh.setTextWidth(400);
-    (void)Fresh.size();
+    fresh.setTextWidth(400);
+    (void)fresh.size();
 
-    QTextDocument Reused;
-    Reused.setPlainText(QStringLiteral("text of an earlier load"));
-    TRtfReader::Load(Rtf, &Reused);
-    if (Reused.toPlainText() != Fresh.toPlainText()) {
+    QTextDocument reused;
+    reused.setPlainText(QStringLiteral("text of an earlier load"));
+    TRtfReader::Load(rtf, &reused);
+    if (reused.toPlainText() != fresh.toPlainText()) {
         std::fprintf(stderr, "a second load kept text of the first\n");
         std::abort();
     }

@@ -35,87 +35,87 @@ constexpr std::uint32_t Untouched = 0xDEADBEEF;
 std::string Root;
 std::vector<std::string> Created; // removed in reverse order after each input
 
-void Fail(const char *Problem, std::int32_t Index)
+void Fail(const char *problem, std::int32_t index)
 {
-    std::fprintf(stderr, "%s (card %d)\n", Problem, int(Index));
+    std::fprintf(stderr, "%s (card %d)\n", problem, int(index));
     std::abort();
 }
 
-void MakeFolder(const std::string &Path)
+void MakeFolder(const std::string &path)
 {
-    if (mkdir(Path.c_str(), 0700) == 0)
-        Created.push_back(Path);
+    if (mkdir(path.c_str(), 0700) == 0)
+        Created.push_back(path);
 }
 
-void WriteFile(const std::string &Path, const std::uint8_t *Data, std::size_t Size)
+void WriteFile(const std::string &path, const std::uint8_t *data, std::size_t size)
 {
-    const int Fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (Fd < 0)
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
         return;
-    Created.push_back(Path);
-    if (write(Fd, Data, Size) != ssize_t(Size))
+    Created.push_back(path);
+    if (write(fd, data, size) != ssize_t(size))
         Fail("cannot write the fuzzed tree", -1);
-    close(Fd);
+    close(fd);
 }
 
-void WriteTree(const std::uint8_t *Data, std::size_t Size)
+void WriteTree(const std::uint8_t *data, std::size_t size)
 {
-    const std::uint8_t *End = Data + Size;
-    for (int Device = 0; Device < MaxDevices && Data < End; ++Device) {
+    const std::uint8_t *end = data + size;
+    for (int device = 0; device < MaxDevices && data < end; ++device) {
         // Written in the opposite order of their addresses: the library sorts.
-        char Name[32];
-        std::snprintf(Name, sizeof Name, "0000:%02x:00.0", MaxDevices - Device);
-        const std::string DevicePath = Root + '/' + Name;
-        MakeFolder(DevicePath);
-        for (const char *File : FileNames) {
-            const auto *Next = static_cast<const std::uint8_t *>(std::memchr(Data, Separator, std::size_t(End - Data)));
-            const std::uint8_t *FieldEnd = Next ? Next : End;
-            const std::size_t Length = std::size_t(FieldEnd - Data);
-            const std::string Path = DevicePath + '/' + File;
-            if (Length == 1 && *Data == Folder)
-                MakeFolder(Path);
-            else if (!(Length == 1 && *Data == Absent))
-                WriteFile(Path, Data, Length);
-            Data = Next ? Next + 1 : End;
+        char name[32];
+        std::snprintf(name, sizeof name, "0000:%02x:00.0", MaxDevices - device);
+        const std::string devicePath = Root + '/' + name;
+        MakeFolder(devicePath);
+        for (const char *file : FileNames) {
+            const auto *next = static_cast<const std::uint8_t *>(std::memchr(data, Separator, std::size_t(end - data)));
+            const std::uint8_t *fieldEnd = next ? next : end;
+            const std::size_t length = std::size_t(fieldEnd - data);
+            const std::string path = devicePath + '/' + file;
+            if (length == 1 && *data == Folder)
+                MakeFolder(path);
+            else if (!(length == 1 && *data == Absent))
+                WriteFile(path, data, length);
+            data = next ? next + 1 : end;
         }
     }
 }
 
 void RemoveTree()
 {
-    for (auto Path = Created.rbegin(); Path != Created.rend(); ++Path)
-        remove(Path->c_str());
+    for (auto path = Created.rbegin(); path != Created.rend(); ++path)
+        remove(path->c_str());
     Created.clear();
 }
 
-void CheckCard(std::int32_t Index, bool Listed)
+void CheckCard(std::int32_t index, bool listed)
 {
-    std::uint32_t Id = Untouched;
-    std::uint32_t Base = Untouched;
-    const bool Found = QueryCardInfo(Index, &Id, &Base, nullptr, nullptr) != 0;
-    if (!Listed && Found)
-        Fail("a card beyond the count was described", Index);
-    if (!Found && (Id != Untouched || Base != Untouched))
-        Fail("a failed QueryCardInfo wrote its outputs", Index);
-    if (Found && Id > 0xFFFF)
-        Fail("a device identifier wider than 16 bits", Index);
-    if (QueryCardInfo(Index, nullptr, &Base, nullptr, nullptr) != 0
-        || QueryCardInfo(Index, &Id, nullptr, nullptr, nullptr) != 0)
-        Fail("QueryCardInfo succeeded with a null output", Index);
+    std::uint32_t id = Untouched;
+    std::uint32_t base = Untouched;
+    const bool found = QueryCardInfo(index, &id, &base, nullptr, nullptr) != 0;
+    if (!listed && found)
+        Fail("a card beyond the count was described", index);
+    if (!found && (id != Untouched || base != Untouched))
+        Fail("a failed QueryCardInfo wrote its outputs", index);
+    if (found && id > 0xFFFF)
+        Fail("a device identifier wider than 16 bits", index);
+    if (QueryCardInfo(index, nullptr, &base, nullptr, nullptr) != 0
+        || QueryCardInfo(index, &id, nullptr, nullptr, nullptr) != 0)
+        Fail("QueryCardInfo succeeded with a null output", index);
 
-    const QString Description = CardDescription(Index);
-    if (!Found && !Description.isEmpty())
-        Fail("a card the library did not report was described", Index);
-    if (Found && Description != FormatCardDescription(Id, Base))
-        Fail("the description differs from the library's answer", Index);
+    const QString description = CardDescription(index);
+    if (!found && !description.isEmpty())
+        Fail("a card the library did not report was described", index);
+    if (found && description != FormatCardDescription(id, base))
+        Fail("the description differs from the library's answer", index);
 
-    for (std::int32_t Bar = -1; Bar <= 6; ++Bar) {
-        std::uint64_t Address = Untouched;
-        const bool Used = QueryBARBase(Index, Bar, &Address) != 0;
-        if (Used && (!Listed || Bar < 0 || Bar > 5))
-            Fail("QueryBARBase answered for no register", Index);
-        if (!Used && Address != Untouched)
-            Fail("a failed QueryBARBase wrote its output", Index);
+    for (std::int32_t bar = -1; bar <= 6; ++bar) {
+        std::uint64_t address = Untouched;
+        const bool used = QueryBARBase(index, bar, &address) != 0;
+        if (used && (!listed || bar < 0 || bar > 5))
+            Fail("QueryBARBase answered for no register", index);
+        if (!used && address != Untouched)
+            Fail("a failed QueryBARBase wrote its output", index);
     }
 }
 
@@ -123,11 +123,11 @@ void CheckCard(std::int32_t Index, bool Listed)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const char *Temp = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string Template = std::string(Temp) + "/rxline-fuzz-sysfs-XXXXXX";
-    if (mkdtemp(Template.data()) == nullptr)
+    const char *temp = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string pattern = std::string(temp) + "/rxline-fuzz-sysfs-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
         Fail("cannot make the fuzzed tree's folder", -1);
-    Root = Template;
+    Root = pattern;
     setenv("TELLUX_SYSFS_PCI", Root.c_str(), 1);
     std::atexit([] {
         RemoveTree();
@@ -136,14 +136,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    WriteTree(Data, Size);
-    const std::int32_t Count = GetNumCards();
-    if (Count < 0 || Count > MaxDevices)
-        Fail("a count beyond the devices in the tree", Count);
-    for (std::int32_t Index = -1; Index <= Count; ++Index)
-        CheckCard(Index, Index >= 0 && Index < Count);
+    WriteTree(data, size);
+    const std::int32_t count = GetNumCards();
+    if (count < 0 || count > MaxDevices)
+        Fail("a count beyond the devices in the tree", count);
+    for (std::int32_t index = -1; index <= count; ++index)
+        CheckCard(index, index >= 0 && index < count);
     RemoveTree();
     return 0;
 }

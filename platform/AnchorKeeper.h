@@ -20,11 +20,11 @@ class TAnchorKeeper : public QObject
 public:
     // Takes the control's current bounds and its parent's current size as the
     // reference; a later move of the control by code becomes the new reference.
-    static void SetAnchors(QWidget *Control, TAnchors Anchors);
-    static TAnchors Anchors(const QWidget *Control);
+    static void SetAnchors(QWidget *control, TAnchors anchors);
+    static TAnchors Anchors(const QWidget *control);
 
 protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct TRule {
@@ -36,12 +36,12 @@ private:
         QSize ParentApplied;
     };
 
-    explicit TAnchorKeeper(QWidget *Parent);
-    static TAnchorKeeper *Of(QWidget *Parent);
-    void Place(QWidget *Control, TAnchors Anchors);
-    void Record(TRule &Rule) const;
+    explicit TAnchorKeeper(QWidget *parent);
+    static TAnchorKeeper *Of(QWidget *parent);
+    void Place(QWidget *control, TAnchors anchors);
+    void Record(TRule &rule) const;
     void ApplyAll();
-    QRect Bounds(const TRule &Rule) const;
+    QRect Bounds(const TRule &rule) const;
 
     QWidget *FParent;
     std::vector<TRule> FRules;

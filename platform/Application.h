@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-using TIdleEvent = std::function<void(QObject *Sender, bool &Done)>;
+using TIdleEvent = std::function<void(QObject *sender, bool &done)>;
 
 class TApplication : public QObject
 {
@@ -21,7 +21,7 @@ public:
     TIdleEvent OnIdle;
 
     // Shows the exception's message in a message box; never throws.
-    static void ShowException(const std::exception &Error);
+    static void ShowException(const std::exception &error);
 
     // Runs Action and reports any exception it raises, so that none leaves an
     // event handler.
@@ -50,6 +50,6 @@ public:
     }
 
 private:
-    explicit TApplication(QObject *Parent);
+    explicit TApplication(QObject *parent);
     void RaiseIdle();
 };

@@ -7,11 +7,11 @@
 class TBitmapGraphic : public TGraphic
 {
 public:
-    explicit TBitmapGraphic(QImage Image);
+    explicit TBitmapGraphic(QImage image);
 
     int Width() const override { return FImage.width(); }
     int Height() const override { return FImage.height(); }
-    void Draw(QPainter &Painter, const QRect &Dest) override;
+    void Draw(QPainter &painter, const QRect &dest) override;
     std::unique_ptr<TGraphic> Clone() const override;
     bool Empty() override { return FImage.isNull(); }
 

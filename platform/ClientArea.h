@@ -4,4 +4,4 @@
 
 class QWidget;
 
-QWidget *ClientArea(QWidget *Window);
+QWidget *ClientArea(QWidget *window);

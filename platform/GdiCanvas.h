@@ -31,27 +31,27 @@ public:
 
     // Draws into Target, which must outlive the canvas and be Format_RGB32
     // whenever a shape is drawn; it may be reassigned in between.
-    explicit TGdiCanvas(QImage &Target);
+    explicit TGdiCanvas(QImage &target);
 
     TPen Pen;
     TBrush Brush;
 
     // Device pixels per logical pixel; 1 unless set.
     double Scale() const { return FScale; }
-    void SetScale(double Value);
+    void SetScale(double value);
 
-    void Rectangle(int Left, int Top, int Right, int Bottom);
+    void Rectangle(int left, int top, int right, int bottom);
     // The corners are quarters of an ellipse CornerWidth x CornerHeight,
     // limited to the size of the box.
-    void RoundRect(int Left, int Top, int Right, int Bottom, int CornerWidth, int CornerHeight);
-    void Ellipse(int Left, int Top, int Right, int Bottom);
+    void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
+    void Ellipse(int left, int top, int right, int bottom);
 
 private:
-    int Device(int Logical) const;
+    int Device(int logical) const;
     // The box with exclusive right and bottom edges, on the device grid.
-    QRect DeviceBox(int Left, int Top, int Right, int Bottom) const;
-    void DrawRoundRect(const QRect &Box, int CornerWidth, int CornerHeight);
-    void FillSpan(int Row, int From, int To, QRgb Color);
+    QRect DeviceBox(int left, int top, int right, int bottom) const;
+    void DrawRoundRect(const QRect &box, int cornerWidth, int cornerHeight);
+    void FillSpan(int row, int from, int to, QRgb color);
 
     QImage &FTarget;
     double FScale = 1;

@@ -14,7 +14,7 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     // Draws the graphic scaled into Dest; a graphic that cannot be shown draws nothing.
-    virtual void Draw(QPainter &Painter, const QRect &Dest) = 0;
+    virtual void Draw(QPainter &painter, const QRect &dest) = 0;
     virtual std::unique_ptr<TGraphic> Clone() const = 0;
     // True when drawing would show nothing (for JPEG data: when it cannot be decoded).
     virtual bool Empty() = 0;
@@ -25,9 +25,9 @@ public:
     virtual bool HasPalette() const { return false; }
 
     bool Transparent() const { return FTransparent; }
-    void SetTransparent(bool Value) { FTransparent = Value; }
+    void SetTransparent(bool value) { FTransparent = value; }
     bool PaletteModified() const { return FPaletteModified; }
-    void SetPaletteModified(bool Value) { FPaletteModified = Value; }
+    void SetPaletteModified(bool value) { FPaletteModified = value; }
 
 private:
     bool FTransparent = false;

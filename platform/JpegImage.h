@@ -14,11 +14,11 @@ public:
     static constexpr int MaxSide = 16384;
     static constexpr qint64 MaxPixels = qint64(32) * 1024 * 1024;
 
-    explicit TJpegImage(QByteArray Data);
+    explicit TJpegImage(QByteArray data);
 
     int Width() const override { return FWidth; }
     int Height() const override { return FHeight; }
-    void Draw(QPainter &Painter, const QRect &Dest) override;
+    void Draw(QPainter &painter, const QRect &dest) override;
     std::unique_ptr<TGraphic> Clone() const override;
     bool Empty() override { return Bitmap().isNull(); }
 
@@ -31,7 +31,7 @@ public:
 private:
     void ReadHeader();
     void Decode();
-    void Report(const QString &Problem) const;
+    void Report(const QString &problem) const;
 
     QByteArray FData;
     int FWidth = 0;

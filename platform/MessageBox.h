@@ -23,9 +23,9 @@ constexpr int IDRETRY = 4;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-using TMessageBoxHook = std::function<int(const QString &Text, const QString &Caption, unsigned Flags)>;
+using TMessageBoxHook = std::function<int(const QString &text, const QString &caption, unsigned flags)>;
 
-int MessageBox(const QString &Text, const QString &Caption, unsigned Flags);
+int MessageBox(const QString &text, const QString &caption, unsigned flags);
 
 // Installs a replacement for the real dialog; an empty hook restores it.
-void SetMessageBoxHook(TMessageBoxHook Hook);
+void SetMessageBoxHook(TMessageBoxHook hook);

@@ -12,10 +12,10 @@ public:
     std::function<void()> OnChange;
 
     TGraphic *Graphic() const { return FGraphic.get(); }
-    void SetGraphic(std::unique_ptr<TGraphic> Graphic);
+    void SetGraphic(std::unique_ptr<TGraphic> graphic);
     // Copies the other picture's graphic; a null or empty source empties this one.
-    void Assign(const TPicture *Source);
-    void LoadJpeg(const QByteArray &Data);
+    void Assign(const TPicture *source);
+    void LoadJpeg(const QByteArray &data);
 
     int Width() const { return FGraphic ? FGraphic->Width() : 0; }
     int Height() const { return FGraphic ? FGraphic->Height() : 0; }

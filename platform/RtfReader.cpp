@@ -37,21 +37,21 @@ int HexValue(char c)
 // in 0x80..0x9F; the five codes it leaves unassigned keep their own value.
 QChar FromCodePage1252(unsigned char byte)
 {
-    static constexpr std::array<char16_t, 32> High = {
+    static constexpr std::array<char16_t, 32> high = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
         0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(High[byte - 0x80]);
+        return QChar(high[byte - 0x80]);
     return QChar(char16_t(byte));
 }
 
 bool IsSkippedDestination(const QByteArray &word)
 {
-    static const char *const Skipped[] = {"stylesheet", "info", "pict", "object", "header",
+    static const char *const skipped[] = {"stylesheet", "info", "pict", "object", "header",
                                           "footer", "footnote", "listtable", "listoverridetable"};
-    return std::any_of(std::begin(Skipped), std::end(Skipped),
+    return std::any_of(std::begin(skipped), std::end(skipped),
                        [&word](const char *name) { return word == name; });
 }
 

@@ -23,7 +23,7 @@ class TRtfReader
 {
 public:
     // Replaces the document's content with what the RTF shows.
-    static void Load(const QByteArray &Rtf, QTextDocument *Document);
+    static void Load(const QByteArray &rtf, QTextDocument *document);
 
     // Larger sizes are shown at this size: a stray \fs99999999 must not ask the
     // text layout for glyphs metres high.
@@ -39,8 +39,8 @@ private:
         int HalfPoints = 24;
         bool Bold = false;
         int Colour = -1; // -1: the view's own text colour
-        bool operator==(const TCharProps &Other) const;
-        bool operator!=(const TCharProps &Other) const { return !(*this == Other); }
+        bool operator==(const TCharProps &other) const;
+        bool operator!=(const TCharProps &other) const { return !(*this == other); }
     };
 
     struct TGroupState {
@@ -49,20 +49,20 @@ private:
         int UnicodeSkip = 1;
     };
 
-    TRtfReader(const QByteArray &Rtf, QTextDocument *Document);
+    TRtfReader(const QByteArray &rtf, QTextDocument *document);
     void Run();
     void ReadControl();
-    int ReadParameter(bool &HasParameter);
+    int ReadParameter(bool &hasParameter);
     void ReadHexCharacter();
     void OpenGroup();
     void CloseGroup();
-    void ControlWord(const QByteArray &Word, bool HasParameter, int Parameter);
-    bool CharacterWord(const QByteArray &Word, bool HasParameter, int Parameter);
-    void Character(QChar Char);
-    void TableText(QChar Char);
+    void ControlWord(const QByteArray &word, bool hasParameter, int parameter);
+    bool CharacterWord(const QByteArray &word, bool hasParameter, int parameter);
+    void Character(QChar c);
+    void TableText(QChar c);
     void Paragraph();
     void Flush();
-    QTextCharFormat Format(const TCharProps &Props) const;
+    QTextCharFormat Format(const TCharProps &props) const;
     TGroupState &State() { return FStack.back(); }
 
     const QByteArray FRtf;

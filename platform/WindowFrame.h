@@ -13,19 +13,19 @@ class QWidget;
 namespace WindowFrame {
 
 // The frame as last reported for Window.
-QMargins Of(const QWidget *Window);
+QMargins Of(const QWidget *window);
 // The frame the manager gives Window, asked for before Window is first shown.
 // Where the platform cannot ask, the frame of Window's owner stands in.
-QMargins Request(QWidget *Window);
+QMargins Request(QWidget *window);
 // Window's place and size with its frame: its outer rectangle on the screen.
-QRect OuterGeometry(const QWidget *Window);
+QRect OuterGeometry(const QWidget *window);
 // Places Window so that its frame's top-left corner is at TopLeft.  Qt takes
 // a position as the frame's only while the window has no native window yet,
 // and then with the frame it knows, none before the window is first shown.
-void MoveOuter(QWidget *Window, const QPoint &TopLeft);
+void MoveOuter(QWidget *window, const QPoint &topLeft);
 // Gives Window its present size as its outer size, frame included, centres
 // it on the primary screen by that outer size, and maximises it: restored,
 // it stands where it was laid out to.
-void PlaceRestoredCentred(QWidget *Window);
+void PlaceRestoredCentred(QWidget *window);
 
 } // namespace WindowFrame

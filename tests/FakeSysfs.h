@@ -22,33 +22,33 @@ public:
     QString path() const { return Root.path(); }
 
     // A null Content leaves the file out but still creates the device.
-    void write(const QString& Device, const QString& File, const QByteArray& Content) const
+    void write(const QString& device, const QString& file, const QByteArray& content) const
     {
-        QDir(Root.path()).mkpath(Device);
-        if (Content.isNull())
+        QDir(Root.path()).mkpath(device);
+        if (content.isNull())
             return;
-        QFile Out(Root.filePath(Device + QLatin1Char('/') + File));
-        if (!Out.open(QIODevice::WriteOnly) || Out.write(Content) != Content.size())
-            qFatal("cannot write %s", qPrintable(Out.fileName()));
+        QFile out(Root.filePath(device + QLatin1Char('/') + file));
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(out.fileName()));
     }
 
-    void addCard(const QString& Device, quint16 DeviceID, quint64 IoBase) const
+    void addCard(const QString& device, quint16 deviceId, quint64 ioBase) const
     {
-        write(Device, QStringLiteral("vendor"), "0x1f3c\n");
-        write(Device, QStringLiteral("device"), Id(DeviceID));
-        write(Device, QStringLiteral("resource"),
-              Region(0xfebf0000, 0xfebf0fff, MemoryRegion) + Region(IoBase, IoBase + 0x1f, IoRegion));
+        write(device, QStringLiteral("vendor"), "0x1f3c\n");
+        write(device, QStringLiteral("device"), Id(deviceId));
+        write(device, QStringLiteral("resource"),
+              Region(0xfebf0000, 0xfebf0fff, MemoryRegion) + Region(ioBase, ioBase + 0x1f, IoRegion));
     }
 
-    static QByteArray Id(quint16 Value) { return QByteArray("0x") + QByteArray::number(Value, 16).rightJustified(4, '0') + '\n'; }
+    static QByteArray Id(quint16 value) { return QByteArray("0x") + QByteArray::number(value, 16).rightJustified(4, '0') + '\n'; }
 
-    static QByteArray Region(quint64 Start, quint64 End, quint64 Flags)
+    static QByteArray Region(quint64 start, quint64 end, quint64 flags)
     {
-        return Hex(Start) + ' ' + Hex(End) + ' ' + Hex(Flags) + '\n';
+        return Hex(start) + ' ' + Hex(end) + ' ' + Hex(flags) + '\n';
     }
 
 private:
-    static QByteArray Hex(quint64 Value) { return "0x" + QByteArray::number(Value, 16).rightJustified(16, '0'); }
+    static QByteArray Hex(quint64 value) { return "0x" + QByteArray::number(value, 16).rightJustified(16, '0'); }
 
     QTemporaryDir Root;
 };

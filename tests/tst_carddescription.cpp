@@ -43,12 +43,12 @@ void TestCardDescription::format()
 
 void TestCardDescription::queriesTheDriverLibrary()
 {
-    FakeSysfs Tree;
-    Tree.addCard(QStringLiteral("0000:01:00.0"), 0x0770, 0x300);
-    Tree.addCard(QStringLiteral("0000:02:00.0"), 0x1234, 0x400);
-    Tree.addCard(QStringLiteral("0000:03:00.0"), 0x0551, 0x500);
-    QVERIFY(QFile::remove(Tree.path() + QStringLiteral("/0000:03:00.0/resource")));
-    Tree.addCard(QStringLiteral("0000:04:00.0"), 0x0771, 0x12345);
+    FakeSysfs tree;
+    tree.addCard(QStringLiteral("0000:01:00.0"), 0x0770, 0x300);
+    tree.addCard(QStringLiteral("0000:02:00.0"), 0x1234, 0x400);
+    tree.addCard(QStringLiteral("0000:03:00.0"), 0x0551, 0x500);
+    QVERIFY(QFile::remove(tree.path() + QStringLiteral("/0000:03:00.0/resource")));
+    tree.addCard(QStringLiteral("0000:04:00.0"), 0x0771, 0x12345);
 
     QCOMPARE(CardDescription(0), QStringLiteral("RX-LINE-77     Digital I/O Card\r\nBase Address: 0300"));
     QCOMPARE(CardDescription(1), QString());

@@ -13,23 +13,23 @@
 namespace {
 
 template <typename TFunction>
-quintptr Address(TFunction Function)
+quintptr Address(TFunction function)
 {
-    return reinterpret_cast<quintptr>(Function);
+    return reinterpret_cast<quintptr>(function);
 }
 
 template <typename TFunction>
-QString LibraryFileOf(TFunction Function)
+QString LibraryFileOf(TFunction function)
 {
-    Dl_info Info{};
-    if (dladdr(reinterpret_cast<void*>(Function), &Info) == 0 || Info.dli_fname == nullptr)
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(function), &info) == 0 || info.dli_fname == nullptr)
         return QString();
-    return QFileInfo(QFile::decodeName(Info.dli_fname)).canonicalFilePath();
+    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
 }
 
-QString DeviceName(int Slot)
+QString DeviceName(int slot)
 {
-    return QStringLiteral("0000:00:%1.0").arg(Slot, 2, 16, QLatin1Char('0'));
+    return QStringLiteral("0000:00:%1.0").arg(slot, 2, 16, QLatin1Char('0'));
 }
 
 int OpenDescriptors()
@@ -74,24 +74,24 @@ void TestDriverLibrary::loaderBindsFromProgramDirectoryOnce()
     QVERIFY(TELLUX::GetNumCards == nullptr);
 
     // A copy planted in the working directory must not be the one loaded.
-    const QString ProgramLibrary = QCoreApplication::applicationDirPath() + QStringLiteral("/libTELLUX.so");
-    QTemporaryDir Planted;
-    QVERIFY(QFile::copy(ProgramLibrary, Planted.filePath(QStringLiteral("libTELLUX.so"))));
-    const QString Previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(Planted.path()));
+    const QString programLibrary = QCoreApplication::applicationDirPath() + QStringLiteral("/libTELLUX.so");
+    QTemporaryDir planted;
+    QVERIFY(QFile::copy(programLibrary, planted.filePath(QStringLiteral("libTELLUX.so"))));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(planted.path()));
     TELLUX::LoadDriverLibrary();
-    QVERIFY(QDir::setCurrent(Previous));
+    QVERIFY(QDir::setCurrent(previous));
 
     QVERIFY(TELLUX::DriverLibraryLoaded());
-    QCOMPARE(LibraryFileOf(TELLUX::RelOutPortDWord), QFileInfo(ProgramLibrary).canonicalFilePath());
+    QCOMPARE(LibraryFileOf(TELLUX::RelOutPortDWord), QFileInfo(programLibrary).canonicalFilePath());
 
     // Once loaded, the loader leaves the references alone.
-    const auto Real = TELLUX::GetNumCards;
+    const auto real = TELLUX::GetNumCards;
     TELLUX::GetNumCards = []() -> std::int32_t { return 7; };
     TELLUX::LoadDriverLibrary();
-    const std::int32_t Faked = TELLUX::GetNumCards();
-    TELLUX::GetNumCards = Real;
-    QCOMPARE(Faked, 7);
+    const std::int32_t faked = TELLUX::GetNumCards();
+    TELLUX::GetNumCards = real;
+    QCOMPARE(faked, 7);
     QVERIFY(TELLUX::DriverLibraryLoaded());
 }
 
@@ -171,9 +171,9 @@ void TestDriverLibrary::count()
 {
     QFETCH(QByteArrayList, vendors);
     QFETCH(int, expected);
-    FakeSysfs Tree;
-    for (int I = 0; I < vendors.size(); ++I)
-        Tree.write(DeviceName(I), QStringLiteral("vendor"), vendors[I]);
+    FakeSysfs tree;
+    for (int i = 0; i < vendors.size(); ++i)
+        tree.write(DeviceName(i), QStringLiteral("vendor"), vendors[i]);
     QCOMPARE(GetNumCards(), expected);
 }
 
@@ -181,22 +181,22 @@ void TestDriverLibrary::count()
 // turns up must be passed over without blocking.
 void TestDriverLibrary::oddEntriesAreSkipped()
 {
-    FakeSysfs Tree;
-    Tree.addCard(DeviceName(1), 0x0770, 0x300);
-    QTemporaryDir Elsewhere;
-    QVERIFY(QDir(Elsewhere.path()).mkpath(QStringLiteral("pci0000:00/0000:00:02.0")));
-    const QString Target = Elsewhere.filePath(QStringLiteral("pci0000:00/0000:00:02.0"));
-    QFile Vendor(Target + QStringLiteral("/vendor"));
-    QVERIFY(Vendor.open(QIODevice::WriteOnly) && Vendor.write("0x1f3c\n") == 7);
-    Vendor.close();
-    QVERIFY(QFile::link(Target, Tree.path() + QLatin1Char('/') + DeviceName(2)));
+    FakeSysfs tree;
+    tree.addCard(DeviceName(1), 0x0770, 0x300);
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("pci0000:00/0000:00:02.0")));
+    const QString target = elsewhere.filePath(QStringLiteral("pci0000:00/0000:00:02.0"));
+    QFile vendor(target + QStringLiteral("/vendor"));
+    QVERIFY(vendor.open(QIODevice::WriteOnly) && vendor.write("0x1f3c\n") == 7);
+    vendor.close();
+    QVERIFY(QFile::link(target, tree.path() + QLatin1Char('/') + DeviceName(2)));
 
-    QFile Plain(Tree.path() + QLatin1Char('/') + DeviceName(3));
-    QVERIFY(Plain.open(QIODevice::WriteOnly));
-    Plain.close();
-    QVERIFY(QDir(Tree.path()).mkpath(DeviceName(4) + QStringLiteral("/vendor")));
-    QVERIFY(QDir(Tree.path()).mkpath(DeviceName(5)));
-    QCOMPARE(mkfifo(QFile::encodeName(Tree.path() + QLatin1Char('/') + DeviceName(5) + QStringLiteral("/vendor")).constData(), 0600), 0);
+    QFile plain(tree.path() + QLatin1Char('/') + DeviceName(3));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir(tree.path()).mkpath(DeviceName(4) + QStringLiteral("/vendor")));
+    QVERIFY(QDir(tree.path()).mkpath(DeviceName(5)));
+    QCOMPARE(mkfifo(QFile::encodeName(tree.path() + QLatin1Char('/') + DeviceName(5) + QStringLiteral("/vendor")).constData(), 0600), 0);
 
     QCOMPARE(GetNumCards(), 2);
 }
@@ -211,53 +211,53 @@ void TestDriverLibrary::missingDeviceList_data()
 void TestDriverLibrary::missingDeviceList()
 {
     QFETCH(QString, leaf);
-    FakeSysfs Tree;
-    Tree.write(QStringLiteral("."), QStringLiteral("file"), "0x1f3c\n");
-    qputenv("TELLUX_SYSFS_PCI", QFile::encodeName(Tree.path() + QLatin1Char('/') + leaf));
-    std::uint32_t Id = 0;
-    std::uint32_t Base = 0;
+    FakeSysfs tree;
+    tree.write(QStringLiteral("."), QStringLiteral("file"), "0x1f3c\n");
+    qputenv("TELLUX_SYSFS_PCI", QFile::encodeName(tree.path() + QLatin1Char('/') + leaf));
+    std::uint32_t id = 0;
+    std::uint32_t base = 0;
     QCOMPARE(GetNumCards(), 0);
-    QCOMPARE(QueryCardInfo(0, &Id, &Base, nullptr, nullptr), 0);
+    QCOMPARE(QueryCardInfo(0, &id, &base, nullptr, nullptr), 0);
 }
 
 void TestDriverLibrary::entryBound()
 {
-    FakeSysfs Tree;
-    Tree.addCard(QStringLiteral("0000:00:00.0"), 0x0770, 0x300);
-    const QByteArray Root = QFile::encodeName(Tree.path()) + '/';
-    auto AddEntry = [&Root](int Number) {
-        QFile Entry(QString::fromLatin1(Root + QByteArray::number(Number)));
-        return Entry.open(QIODevice::WriteOnly);
+    FakeSysfs tree;
+    tree.addCard(QStringLiteral("0000:00:00.0"), 0x0770, 0x300);
+    const QByteArray root = QFile::encodeName(tree.path()) + '/';
+    auto addEntry = [&root](int number) {
+        QFile entry(QString::fromLatin1(root + QByteArray::number(number)));
+        return entry.open(QIODevice::WriteOnly);
     };
-    const int Bound = 65536;
-    for (int Number = 1; Number < Bound; ++Number)
-        QVERIFY(AddEntry(Number));
+    const int bound = 65536;
+    for (int number = 1; number < bound; ++number)
+        QVERIFY(addEntry(number));
     QCOMPARE(GetNumCards(), 1);
 
-    QVERIFY(AddEntry(Bound));
-    std::uint32_t Id = 0;
-    std::uint32_t Base = 0;
+    QVERIFY(addEntry(bound));
+    std::uint32_t id = 0;
+    std::uint32_t base = 0;
     QCOMPARE(GetNumCards(), 0);
-    QCOMPARE(QueryCardInfo(0, &Id, &Base, nullptr, nullptr), 0);
+    QCOMPARE(QueryCardInfo(0, &id, &base, nullptr, nullptr), 0);
 }
 
 void TestDriverLibrary::cardsInAddressOrder()
 {
-    FakeSysfs Tree;
-    const QStringList Sorted = {QStringLiteral("0000:00:1f.0"), QStringLiteral("0000:02:00.0"),
+    FakeSysfs tree;
+    const QStringList sorted = {QStringLiteral("0000:00:1f.0"), QStringLiteral("0000:02:00.0"),
                                 QStringLiteral("0000:09:00.0"), QStringLiteral("0000:0a:00.0"),
                                 QStringLiteral("0000:0a:00.1"), QStringLiteral("0001:00:00.0")};
-    for (int I : {3, 5, 0, 4, 1, 2})
-        Tree.addCard(Sorted[I], quint16(0x100 + I), 0x1000 + 0x100 * I);
-    Tree.write(QStringLiteral("0000:05:00.0"), QStringLiteral("vendor"), "0x8086\n");
+    for (int i : {3, 5, 0, 4, 1, 2})
+        tree.addCard(sorted[i], quint16(0x100 + i), 0x1000 + 0x100 * i);
+    tree.write(QStringLiteral("0000:05:00.0"), QStringLiteral("vendor"), "0x8086\n");
 
-    QCOMPARE(GetNumCards(), int(Sorted.size()));
-    for (int I = 0; I < Sorted.size(); ++I) {
-        std::uint32_t Id = 0;
-        std::uint32_t Base = 0;
-        QVERIFY(QueryCardInfo(I, &Id, &Base, nullptr, nullptr) != 0);
-        QCOMPARE(Id, std::uint32_t(0x100 + I));
-        QCOMPARE(Base, std::uint32_t(0x1000 + 0x100 * I));
+    QCOMPARE(GetNumCards(), int(sorted.size()));
+    for (int i = 0; i < sorted.size(); ++i) {
+        std::uint32_t id = 0;
+        std::uint32_t base = 0;
+        QVERIFY(QueryCardInfo(i, &id, &base, nullptr, nullptr) != 0);
+        QCOMPARE(id, std::uint32_t(0x100 + i));
+        QCOMPARE(base, std::uint32_t(0x1000 + 0x100 * i));
     }
 }
 
@@ -265,22 +265,22 @@ void TestDriverLibrary::cardsInAddressOrder()
 // seen, and one removed fails its query, until the next count.
 void TestDriverLibrary::queriesAnswerFromTheLastCount()
 {
-    FakeSysfs Tree;
-    Tree.addCard(QStringLiteral("0000:02:00.0"), 0x0770, 0x300);
-    Tree.addCard(QStringLiteral("0000:03:00.0"), 0x0771, 0xe000);
+    FakeSysfs tree;
+    tree.addCard(QStringLiteral("0000:02:00.0"), 0x0770, 0x300);
+    tree.addCard(QStringLiteral("0000:03:00.0"), 0x0771, 0xe000);
     QCOMPARE(GetNumCards(), 2);
-    Tree.addCard(QStringLiteral("0000:01:00.0"), 0x0551, 0x200);
-    std::uint32_t Id = 0;
-    std::uint32_t Base = 0;
-    QVERIFY(QueryCardInfo(0, &Id, &Base, nullptr, nullptr) != 0);
-    QCOMPARE(Id, 0x0770u);
-    QCOMPARE(QueryCardInfo(2, &Id, &Base, nullptr, nullptr), 0);
+    tree.addCard(QStringLiteral("0000:01:00.0"), 0x0551, 0x200);
+    std::uint32_t id = 0;
+    std::uint32_t base = 0;
+    QVERIFY(QueryCardInfo(0, &id, &base, nullptr, nullptr) != 0);
+    QCOMPARE(id, 0x0770u);
+    QCOMPARE(QueryCardInfo(2, &id, &base, nullptr, nullptr), 0);
 
     QCOMPARE(GetNumCards(), 3);
-    QVERIFY(QueryCardInfo(0, &Id, &Base, nullptr, nullptr) != 0);
-    QCOMPARE(Id, 0x0551u);
-    QVERIFY(QDir(Tree.path() + QStringLiteral("/0000:03:00.0")).removeRecursively());
-    QCOMPARE(QueryCardInfo(2, &Id, &Base, nullptr, nullptr), 0);
+    QVERIFY(QueryCardInfo(0, &id, &base, nullptr, nullptr) != 0);
+    QCOMPARE(id, 0x0551u);
+    QVERIFY(QDir(tree.path() + QStringLiteral("/0000:03:00.0")).removeRecursively());
+    QCOMPARE(QueryCardInfo(2, &id, &base, nullptr, nullptr), 0);
 }
 
 void TestDriverLibrary::queryCardInfo_data()
@@ -291,45 +291,45 @@ void TestDriverLibrary::queryCardInfo_data()
     QTest::addColumn<uint>("id");
     QTest::addColumn<uint>("base");
 
-    const QByteArray Id = FakeSysfs::Id(0x0770);
-    const QByteArray Unused = FakeSysfs::Region(0, 0, 0);
-    const QByteArray Memory = FakeSysfs::Region(0xfebf0000, 0xfebf0fff, FakeSysfs::MemoryRegion);
-    const QByteArray Io300 = FakeSysfs::Region(0x300, 0x31f, FakeSysfs::IoRegion);
-    const QByteArray IoE000 = FakeSysfs::Region(0xe000, 0xe03f, FakeSysfs::IoRegion);
-    const quint64 Unset = 0x20000000;
-    const quint64 Disabled = 0x10000000;
+    const QByteArray id = FakeSysfs::Id(0x0770);
+    const QByteArray unused = FakeSysfs::Region(0, 0, 0);
+    const QByteArray memory = FakeSysfs::Region(0xfebf0000, 0xfebf0fff, FakeSysfs::MemoryRegion);
+    const QByteArray io300 = FakeSysfs::Region(0x300, 0x31f, FakeSysfs::IoRegion);
+    const QByteArray ioE000 = FakeSysfs::Region(0xe000, 0xe03f, FakeSysfs::IoRegion);
+    const quint64 unset = 0x20000000;
+    const quint64 disabled = 0x10000000;
 
-    QTest::newRow("I/O region first") << Id << Io300 + Memory + Unused << true << 0x0770u << 0x300u;
-    QTest::newRow("memory before I/O") << Id << Memory + Unused + IoE000 << true << 0x0770u << 0xe000u;
-    QTest::newRow("first of two I/O regions") << Id << IoE000 + Io300 << true << 0x0770u << 0xe000u;
+    QTest::newRow("I/O region first") << id << io300 + memory + unused << true << 0x0770u << 0x300u;
+    QTest::newRow("memory before I/O") << id << memory + unused + ioE000 << true << 0x0770u << 0xe000u;
+    QTest::newRow("first of two I/O regions") << id << ioE000 + io300 << true << 0x0770u << 0xe000u;
     QTest::newRow("unset I/O region passed over")
-        << Id << FakeSysfs::Region(0, 0x1f, FakeSysfs::IoRegion | Unset) + Io300 << true << 0x0770u << 0x300u;
-    QTest::newRow("last line without line end") << Id << Memory + Io300.chopped(1) << true << 0x0770u << 0x300u;
+        << id << FakeSysfs::Region(0, 0x1f, FakeSysfs::IoRegion | unset) + io300 << true << 0x0770u << 0x300u;
+    QTest::newRow("last line without line end") << id << memory + io300.chopped(1) << true << 0x0770u << 0x300u;
     QTest::newRow("I/O at the 32-bit limit")
-        << Id << FakeSysfs::Region(0xfffffff0, 0xffffffff, FakeSysfs::IoRegion) << true << 0x0770u << 0xfffffff0u;
-    QTest::newRow("other device id") << FakeSysfs::Id(0x0551) << Io300 << true << 0x0551u << 0x300u;
+        << id << FakeSysfs::Region(0xfffffff0, 0xffffffff, FakeSysfs::IoRegion) << true << 0x0770u << 0xfffffff0u;
+    QTest::newRow("other device id") << FakeSysfs::Id(0x0551) << io300 << true << 0x0551u << 0x300u;
 
-    QTest::newRow("memory only") << Id << Memory + Unused << false << 0u << 0u;
+    QTest::newRow("memory only") << id << memory + unused << false << 0u << 0u;
     QTest::newRow("disabled I/O region only")
-        << Id << FakeSysfs::Region(0x300, 0x31f, FakeSysfs::IoRegion | Disabled) << false << 0u << 0u;
+        << id << FakeSysfs::Region(0x300, 0x31f, FakeSysfs::IoRegion | disabled) << false << 0u << 0u;
     QTest::newRow("I/O region ending before it starts")
-        << Id << FakeSysfs::Region(0x31f, 0x300, FakeSysfs::IoRegion) << false << 0u << 0u;
+        << id << FakeSysfs::Region(0x31f, 0x300, FakeSysfs::IoRegion) << false << 0u << 0u;
     QTest::newRow("I/O above 32 bits")
-        << Id << FakeSysfs::Region(0x100000000, 0x10000001f, FakeSysfs::IoRegion) << false << 0u << 0u;
-    QTest::newRow("no resource file") << Id << QByteArray() << false << 0u << 0u;
-    QTest::newRow("empty resource file") << Id << QByteArray("") << false << 0u << 0u;
-    QTest::newRow("blank line") << Id << Memory + '\n' + Io300 << false << 0u << 0u;
-    QTest::newRow("malformed line before I/O") << Id << "garbage\n" + Io300 << false << 0u << 0u;
+        << id << FakeSysfs::Region(0x100000000, 0x10000001f, FakeSysfs::IoRegion) << false << 0u << 0u;
+    QTest::newRow("no resource file") << id << QByteArray() << false << 0u << 0u;
+    QTest::newRow("empty resource file") << id << QByteArray("") << false << 0u << 0u;
+    QTest::newRow("blank line") << id << memory + '\n' + io300 << false << 0u << 0u;
+    QTest::newRow("malformed line before I/O") << id << "garbage\n" + io300 << false << 0u << 0u;
     QTest::newRow("start overflowing 64 bits")
-        << Id << "0x10000000000000300" + Io300.mid(18) << false << 0u << 0u;
-    QTest::newRow("two fields") << Id << QByteArray("0x0000000000000300 0x000000000000031f\n") << false << 0u << 0u;
-    QTest::newRow("four fields") << Id << Io300.chopped(1) + " 0x0\n" << false << 0u << 0u;
-    QTest::newRow("tab separator") << Id << QByteArray(Io300).replace(' ', '\t') << false << 0u << 0u;
-    QTest::newRow("too many lines") << Id << Io300 + Unused.repeated(32) << false << 0u << 0u;
-    QTest::newRow("huge file") << Id << Io300 + QByteArray(1 << 20, 'x') << false << 0u << 0u;
-    QTest::newRow("no device file") << QByteArray() << Io300 << false << 0u << 0u;
-    QTest::newRow("device id wider than 16 bits") << QByteArray("0x10770\n") << Io300 << false << 0u << 0u;
-    QTest::newRow("device id malformed") << QByteArray("0770\n") << Io300 << false << 0u << 0u;
+        << id << "0x10000000000000300" + io300.mid(18) << false << 0u << 0u;
+    QTest::newRow("two fields") << id << QByteArray("0x0000000000000300 0x000000000000031f\n") << false << 0u << 0u;
+    QTest::newRow("four fields") << id << io300.chopped(1) + " 0x0\n" << false << 0u << 0u;
+    QTest::newRow("tab separator") << id << QByteArray(io300).replace(' ', '\t') << false << 0u << 0u;
+    QTest::newRow("too many lines") << id << io300 + unused.repeated(32) << false << 0u << 0u;
+    QTest::newRow("huge file") << id << io300 + QByteArray(1 << 20, 'x') << false << 0u << 0u;
+    QTest::newRow("no device file") << QByteArray() << io300 << false << 0u << 0u;
+    QTest::newRow("device id wider than 16 bits") << QByteArray("0x10770\n") << io300 << false << 0u << 0u;
+    QTest::newRow("device id malformed") << QByteArray("0770\n") << io300 << false << 0u << 0u;
 }
 
 void TestDriverLibrary::queryCardInfo()
@@ -337,23 +337,23 @@ void TestDriverLibrary::queryCardInfo()
     QFETCH(QByteArray, device);
     QFETCH(QByteArray, resource);
     QFETCH(bool, reported);
-    FakeSysfs Tree;
-    const QString Card = QStringLiteral("0000:01:00.0");
-    Tree.write(Card, QStringLiteral("vendor"), "0x1f3c\n");
-    Tree.write(Card, QStringLiteral("device"), device);
-    Tree.write(Card, QStringLiteral("resource"), resource);
+    FakeSysfs tree;
+    const QString card = QStringLiteral("0000:01:00.0");
+    tree.write(card, QStringLiteral("vendor"), "0x1f3c\n");
+    tree.write(card, QStringLiteral("device"), device);
+    tree.write(card, QStringLiteral("resource"), resource);
 
     // A card that cannot be reported is still installed: it counts.
     QCOMPARE(GetNumCards(), 1);
-    std::uint32_t Id = 0xdeadbeef;
-    std::uint32_t Base = 0xdeadbeef;
-    QCOMPARE(QueryCardInfo(0, &Id, &Base, nullptr, nullptr) != 0, reported);
+    std::uint32_t id = 0xdeadbeef;
+    std::uint32_t base = 0xdeadbeef;
+    QCOMPARE(QueryCardInfo(0, &id, &base, nullptr, nullptr) != 0, reported);
     if (reported) {
-        QTEST(uint(Id), "id");
-        QTEST(uint(Base), "base");
+        QTEST(uint(id), "id");
+        QTEST(uint(base), "base");
     } else {
-        QCOMPARE(Id, 0xdeadbeefu);
-        QCOMPARE(Base, 0xdeadbeefu);
+        QCOMPARE(id, 0xdeadbeefu);
+        QCOMPARE(base, 0xdeadbeefu);
     }
 }
 
@@ -379,15 +379,15 @@ void TestDriverLibrary::queryCardInfoRefuses()
     QFETCH(bool, nullId);
     QFETCH(bool, nullBase);
     QFETCH(bool, reported);
-    FakeSysfs Tree;
-    Tree.addCard(QStringLiteral("0000:01:00.0"), 0x0770, 0x300);
-    Tree.addCard(QStringLiteral("0000:02:00.0"), 0x0771, 0xe000);
-    std::uint32_t Id = 0xdeadbeef;
-    std::uint32_t Base = 0xdeadbeef;
-    QCOMPARE(QueryCardInfo(index, nullId ? nullptr : &Id, nullBase ? nullptr : &Base, nullptr, nullptr) != 0,
+    FakeSysfs tree;
+    tree.addCard(QStringLiteral("0000:01:00.0"), 0x0770, 0x300);
+    tree.addCard(QStringLiteral("0000:02:00.0"), 0x0771, 0xe000);
+    std::uint32_t id = 0xdeadbeef;
+    std::uint32_t base = 0xdeadbeef;
+    QCOMPARE(QueryCardInfo(index, nullId ? nullptr : &id, nullBase ? nullptr : &base, nullptr, nullptr) != 0,
              reported);
-    QCOMPARE(Id, reported ? 0x0771u : 0xdeadbeefu);
-    QCOMPARE(Base, reported ? 0xe000u : 0xdeadbeefu);
+    QCOMPARE(id, reported ? 0x0771u : 0xdeadbeefu);
+    QCOMPARE(base, reported ? 0xe000u : 0xdeadbeefu);
 }
 
 void TestDriverLibrary::queryBarBase_data()
@@ -412,18 +412,18 @@ void TestDriverLibrary::queryBarBase()
     QFETCH(bool, nullOut);
     QFETCH(bool, reported);
     QFETCH(quint64, base);
-    FakeSysfs Tree;
-    const QString Card = QStringLiteral("0000:01:00.0");
-    const QByteArray Unused = FakeSysfs::Region(0, 0, 0);
-    Tree.write(Card, QStringLiteral("vendor"), "0x1f3c\n");
-    Tree.write(Card, QStringLiteral("resource"),
+    FakeSysfs tree;
+    const QString card = QStringLiteral("0000:01:00.0");
+    const QByteArray unused = FakeSysfs::Region(0, 0, 0);
+    tree.write(card, QStringLiteral("vendor"), "0x1f3c\n");
+    tree.write(card, QStringLiteral("resource"),
                FakeSysfs::Region(0xfebf0000, 0xfebf0fff, FakeSysfs::MemoryRegion)
                    + FakeSysfs::Region(0xe000, 0xe03f, FakeSysfs::IoRegion)
-                   + FakeSysfs::Region(0x38000000000, 0x38000003fff, 0x140204) + Unused.repeated(3)
+                   + FakeSysfs::Region(0x38000000000, 0x38000003fff, 0x140204) + unused.repeated(3)
                    + FakeSysfs::Region(0xfeb80000, 0xfebbffff, 0x46200));
-    std::uint64_t Base = 0;
-    QCOMPARE(QueryBARBase(0, bar, nullOut ? nullptr : &Base) != 0, reported);
-    QCOMPARE(quint64(Base), base);
+    std::uint64_t found = 0;
+    QCOMPARE(QueryBARBase(0, bar, nullOut ? nullptr : &found) != 0, reported);
+    QCOMPARE(quint64(found), base);
 }
 
 // Without /dev/port no port access can have happened, and none may claim it.
@@ -431,41 +431,41 @@ void TestDriverLibrary::portsFailWithoutDevPort()
 {
     if (QFileInfo::exists(QStringLiteral("/dev/port")))
         QSKIP("this machine has /dev/port; the tests touch no real port");
-    FakeSysfs Tree;
-    Tree.addCard(QStringLiteral("0000:01:00.0"), 0x0770, 0x300);
-    std::uint8_t Byte = 0xa5;
-    std::uint16_t Word = 0xa5a5;
-    std::uint32_t Long = 0xa5a5a5a5;
-    QCOMPARE(InPortB(0x300, &Byte) + InPort(0x300, &Word) + InPortL(0x300, &Long) + InPortDWord(0x300, &Long), 0);
+    FakeSysfs tree;
+    tree.addCard(QStringLiteral("0000:01:00.0"), 0x0770, 0x300);
+    std::uint8_t byte = 0xa5;
+    std::uint16_t word = 0xa5a5;
+    std::uint32_t doubleWord = 0xa5a5a5a5;
+    QCOMPARE(InPortB(0x300, &byte) + InPort(0x300, &word) + InPortL(0x300, &doubleWord) + InPortDWord(0x300, &doubleWord), 0);
     QCOMPARE(OutPortB(0x300, 1) + OutPort(0x300, 1) + OutPortL(0x300, 1) + OutPortDWord(0x300, 1), 0);
-    QCOMPARE(RelInPortB(0, 0, &Byte) + RelInPort(0, 0, &Word) + RelInPortL(0, 0, &Long) + RelInPortDWord(0, 0, &Long), 0);
+    QCOMPARE(RelInPortB(0, 0, &byte) + RelInPort(0, 0, &word) + RelInPortL(0, 0, &doubleWord) + RelInPortDWord(0, 0, &doubleWord), 0);
     QCOMPARE(RelOutPortB(0, 0, 1) + RelOutPort(0, 0, 1) + RelOutPortL(0, 0, 1) + RelOutPortDWord(0, 0, 1), 0);
-    QCOMPARE(Byte, std::uint8_t(0xa5));
-    QCOMPARE(Word, std::uint16_t(0xa5a5));
-    QCOMPARE(Long, 0xa5a5a5a5u);
+    QCOMPARE(byte, std::uint8_t(0xa5));
+    QCOMPARE(word, std::uint16_t(0xa5a5));
+    QCOMPARE(doubleWord, 0xa5a5a5a5u);
 }
 
 void TestDriverLibrary::noDescriptorLeaks()
 {
-    FakeSysfs Tree;
-    Tree.addCard(QStringLiteral("0000:01:00.0"), 0x0770, 0x300);
-    Tree.write(QStringLiteral("0000:02:00.0"), QStringLiteral("vendor"), "0x1f3c\n");
-    Tree.write(QStringLiteral("0000:02:00.0"), QStringLiteral("resource"), "garbage\n");
-    Tree.write(QStringLiteral("0000:03:00.0"), QStringLiteral("vendor"), "0x1f3c\n");
-    const int Before = OpenDescriptors();
-    std::uint32_t Id = 0;
-    std::uint32_t Base = 0;
-    std::uint64_t Bar = 0;
-    std::uint8_t Byte = 0;
-    for (int Index = -1; Index <= 3; ++Index) {
+    FakeSysfs tree;
+    tree.addCard(QStringLiteral("0000:01:00.0"), 0x0770, 0x300);
+    tree.write(QStringLiteral("0000:02:00.0"), QStringLiteral("vendor"), "0x1f3c\n");
+    tree.write(QStringLiteral("0000:02:00.0"), QStringLiteral("resource"), "garbage\n");
+    tree.write(QStringLiteral("0000:03:00.0"), QStringLiteral("vendor"), "0x1f3c\n");
+    const int before = OpenDescriptors();
+    std::uint32_t id = 0;
+    std::uint32_t base = 0;
+    std::uint64_t bar = 0;
+    std::uint8_t byte = 0;
+    for (int index = -1; index <= 3; ++index) {
         GetNumCards();
-        QueryCardInfo(Index, &Id, &Base, nullptr, nullptr);
-        QueryBARBase(Index, 0, &Bar);
+        QueryCardInfo(index, &id, &base, nullptr, nullptr);
+        QueryBARBase(index, 0, &bar);
         // Just past the card's 32 ports: refused before any port is touched.
-        RelInPortB(Index, 0x20, &Byte);
-        RelOutPortB(Index, 0x20, 0);
+        RelInPortB(index, 0x20, &byte);
+        RelOutPortB(index, 0x20, 0);
     }
-    QCOMPARE(OpenDescriptors(), Before);
+    QCOMPARE(OpenDescriptors(), before);
 }
 
 QTEST_GUILESS_MAIN(TestDriverLibrary)

@@ -12,7 +12,7 @@ class TSetupCtrlsPlugins : public QObject, public QDesignerCustomWidgetCollectio
     Q_INTERFACES(QDesignerCustomWidgetCollectionInterface)
 
 public:
-    explicit TSetupCtrlsPlugins(QObject *Parent = nullptr);
+    explicit TSetupCtrlsPlugins(QObject *parent = nullptr);
 
     QList<QDesignerCustomWidgetInterface *> customWidgets() const override;
 

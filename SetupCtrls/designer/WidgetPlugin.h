@@ -23,7 +23,7 @@ class TWidgetPlugin : public QObject, public QDesignerCustomWidgetInterface
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
 public:
-    TWidgetPlugin(TWidgetDescription Description, QObject *Parent);
+    TWidgetPlugin(TWidgetDescription description, QObject *parent);
 
     static QString GroupName();
 
@@ -34,7 +34,7 @@ public:
     QString includeFile() const override;
     QIcon icon() const override;
     bool isContainer() const override;
-    QWidget *createWidget(QWidget *Parent) override;
+    QWidget *createWidget(QWidget *parent) override;
     bool isInitialized() const override;
     void initialize(QDesignerFormEditorInterface *Core) override;
     QString domXml() const override;

@@ -11,39 +11,39 @@ int32_t GetNumCards(void)
 
 /* The base address travels in 32 bits; a region above that is refused
  * rather than reported cut short. */
-int32_t QueryCardInfo(int32_t CardIndex, uint32_t *DeviceID, uint32_t *BaseAddress,
-                      void *Reserved1, void *Reserved2)
+int32_t QueryCardInfo(int32_t cardIndex, uint32_t *deviceId, uint32_t *baseAddress,
+                      void *reserved1, void *reserved2)
 {
-    (void)Reserved1;
-    (void)Reserved2;
-    if (DeviceID == NULL || BaseAddress == NULL)
+    (void)reserved1;
+    (void)reserved2;
+    if (deviceId == NULL || baseAddress == NULL)
         return 0;
-    int Fd = PciOpenCard(CardIndex);
-    if (Fd < 0)
+    int fd = PciOpenCard(cardIndex);
+    if (fd < 0)
         return 0;
-    uint32_t Id;
-    TPciRegion Io;
-    int Ok = PciReadId(Fd, "device", &Id) && PciReadIoRegion(Fd, &Io) && Io.Start <= UINT32_MAX;
-    close(Fd);
-    if (!Ok)
+    uint32_t id;
+    TPciRegion io;
+    int ok = PciReadId(fd, "device", &id) && PciReadIoRegion(fd, &io) && io.Start <= UINT32_MAX;
+    close(fd);
+    if (!ok)
         return 0;
-    *DeviceID = Id;
-    *BaseAddress = (uint32_t)Io.Start;
+    *deviceId = id;
+    *baseAddress = (uint32_t)io.Start;
     return 1;
 }
 
-int32_t QueryBARBase(int32_t CardIndex, int32_t BARIndex, uint64_t *BaseAddress)
+int32_t QueryBARBase(int32_t cardIndex, int32_t barIndex, uint64_t *baseAddress)
 {
-    if (BaseAddress == NULL)
+    if (baseAddress == NULL)
         return 0;
-    int Fd = PciOpenCard(CardIndex);
-    if (Fd < 0)
+    int fd = PciOpenCard(cardIndex);
+    if (fd < 0)
         return 0;
-    TPciRegion Bar;
-    int Ok = PciReadBar(Fd, BARIndex, &Bar);
-    close(Fd);
-    if (!Ok)
+    TPciRegion bar;
+    int ok = PciReadBar(fd, barIndex, &bar);
+    close(fd);
+    if (!ok)
         return 0;
-    *BaseAddress = Bar.Start;
+    *baseAddress = bar.Start;
     return 1;
 }

@@ -3,87 +3,87 @@
  * so by returning 0. */
 #include "TELLUX.h"
 
-int32_t WaitForIRQ(int32_t CardIndex)
+int32_t WaitForIRQ(int32_t cardIndex)
 {
-    (void)CardIndex;
+    (void)cardIndex;
     return 0;
 }
 
-int32_t COSWaitForIRQ(int32_t CardIndex, uint32_t Size, void *Buffer)
+int32_t COSWaitForIRQ(int32_t cardIndex, uint32_t size, void *buffer)
 {
-    (void)CardIndex;
-    (void)Size;
-    (void)Buffer;
+    (void)cardIndex;
+    (void)size;
+    (void)buffer;
     return 0;
 }
 
-int32_t WDGHandleIRQ(int32_t CardIndex)
+int32_t WDGHandleIRQ(int32_t cardIndex)
 {
-    (void)CardIndex;
+    (void)cardIndex;
     return 0;
 }
 
-int32_t AbortRequest(int32_t CardIndex)
+int32_t AbortRequest(int32_t cardIndex)
 {
-    (void)CardIndex;
+    (void)cardIndex;
     return 0;
 }
 
-int32_t CloseCard(int32_t CardIndex)
+int32_t CloseCard(int32_t cardIndex)
 {
-    (void)CardIndex;
+    (void)cardIndex;
     return 0;
 }
 
-int32_t WDGInit(int32_t CardIndex)
+int32_t WDGInit(int32_t cardIndex)
 {
-    (void)CardIndex;
+    (void)cardIndex;
     return 0;
 }
 
-int32_t WDGSetTimeout(int32_t CardIndex, uint32_t Milliseconds)
+int32_t WDGSetTimeout(int32_t cardIndex, uint32_t milliseconds)
 {
-    (void)CardIndex;
-    (void)Milliseconds;
+    (void)cardIndex;
+    (void)milliseconds;
     return 0;
 }
 
-int32_t WDGSetResetDuration(int32_t CardIndex, uint32_t Milliseconds)
+int32_t WDGSetResetDuration(int32_t cardIndex, uint32_t milliseconds)
 {
-    (void)CardIndex;
-    (void)Milliseconds;
+    (void)cardIndex;
+    (void)milliseconds;
     return 0;
 }
 
-int32_t WDGPet(int32_t CardIndex)
+int32_t WDGPet(int32_t cardIndex)
 {
-    (void)CardIndex;
+    (void)cardIndex;
     return 0;
 }
 
-int32_t WDGReadTemp(int32_t CardIndex, double *Celsius)
+int32_t WDGReadTemp(int32_t cardIndex, double *celsius)
 {
-    (void)CardIndex;
-    (void)Celsius;
+    (void)cardIndex;
+    (void)celsius;
     return 0;
 }
 
-int32_t WDGReadStatus(int32_t CardIndex, uint32_t *Status)
+int32_t WDGReadStatus(int32_t cardIndex, uint32_t *status)
 {
-    (void)CardIndex;
-    (void)Status;
+    (void)cardIndex;
+    (void)status;
     return 0;
 }
 
-int32_t WDGStart(int32_t CardIndex)
+int32_t WDGStart(int32_t cardIndex)
 {
-    (void)CardIndex;
+    (void)cardIndex;
     return 0;
 }
 
-int32_t WDGStop(int32_t CardIndex)
+int32_t WDGStop(int32_t cardIndex)
 {
-    (void)CardIndex;
+    (void)cardIndex;
     return 0;
 }
 

@@ -26,142 +26,142 @@ typedef struct {
     int Count;
 } TResources;
 
-static int ReadAll(int Fd, char *Buffer, size_t Size)
+static int ReadAll(int fd, char *buffer, size_t size)
 {
-    size_t Length = 0;
-    while (Length < Size) {
-        ssize_t Got = read(Fd, Buffer + Length, Size - Length);
-        if (Got < 0 && errno == EINTR)
+    size_t length = 0;
+    while (length < size) {
+        ssize_t got = read(fd, buffer + length, size - length);
+        if (got < 0 && errno == EINTR)
             continue;
-        if (Got < 0)
+        if (got < 0)
             return 0;
-        if (Got == 0) {
-            Buffer[Length] = '\0';
+        if (got == 0) {
+            buffer[length] = '\0';
             /* An embedded NUL would hide the rest of the file from the parser. */
-            return strlen(Buffer) == Length;
+            return strlen(buffer) == length;
         }
-        Length += (size_t)Got;
+        length += (size_t)got;
     }
     return 0; /* no room left for the terminator: the file is too large */
 }
 
 /* Reads the whole of a small regular file as a string.  O_NONBLOCK and the
  * regular-file test keep a FIFO or device planted in the tree from hanging us. */
-static int ReadSmallFile(int DirFd, const char *Name, char *Buffer, size_t Size)
+static int ReadSmallFile(int dirFd, const char *name, char *buffer, size_t size)
 {
-    int Fd = openat(DirFd, Name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (Fd < 0)
+    int fd = openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
         return 0;
-    struct stat Info;
-    int Ok = fstat(Fd, &Info) == 0 && S_ISREG(Info.st_mode) && ReadAll(Fd, Buffer, Size);
-    close(Fd);
-    return Ok;
+    struct stat info;
+    int ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ReadAll(fd, buffer, size);
+    close(fd);
+    return ok;
 }
 
-static int HexDigit(char C)
+static int HexDigit(char c)
 {
-    if (C >= '0' && C <= '9')
-        return C - '0';
-    if (C >= 'a' && C <= 'f')
-        return C - 'a' + 10;
-    if (C >= 'A' && C <= 'F')
-        return C - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 /* Reads "0x" and 1 to 16 hex digits, moving *Text past them. */
-static int ParseHex(const char **Text, uint64_t *Value)
+static int ParseHex(const char **text, uint64_t *value)
 {
-    const char *P = *Text;
-    if (P[0] != '0' || P[1] != 'x')
+    const char *p = *text;
+    if (p[0] != '0' || p[1] != 'x')
         return 0;
-    P += 2;
-    uint64_t Result = 0;
-    int Digits = 0;
-    for (int Digit; (Digit = HexDigit(*P)) >= 0; ++P) {
-        if (++Digits > 16)
+    p += 2;
+    uint64_t result = 0;
+    int digits = 0;
+    for (int digit; (digit = HexDigit(*p)) >= 0; ++p) {
+        if (++digits > 16)
             return 0;
-        Result = Result << 4 | (uint64_t)Digit;
+        result = result << 4 | (uint64_t)digit;
     }
-    if (Digits == 0)
+    if (digits == 0)
         return 0;
-    *Value = Result;
-    *Text = P;
+    *value = result;
+    *text = p;
     return 1;
 }
 
-static int ParseChar(const char **Text, char Expected)
+static int ParseChar(const char **text, char expected)
 {
-    if (**Text != Expected)
+    if (**text != expected)
         return 0;
-    ++*Text;
+    ++*text;
     return 1;
 }
 
 /* The kernel ends every line; the last one may lack it in a hand-made tree. */
-static int ParseLineEnd(const char **Text)
+static int ParseLineEnd(const char **text)
 {
-    return **Text == '\0' || ParseChar(Text, '\n');
+    return **text == '\0' || ParseChar(text, '\n');
 }
 
-int PciReadId(int DeviceFd, const char *File, uint32_t *Id)
+int PciReadId(int deviceFd, const char *file, uint32_t *id)
 {
-    char Buffer[ID_FILE_SIZE];
-    const char *P = Buffer;
-    uint64_t Value;
-    if (!ReadSmallFile(DeviceFd, File, Buffer, sizeof Buffer) || !ParseHex(&P, &Value)
-        || !ParseLineEnd(&P) || *P != '\0' || Value > 0xFFFF)
+    char buffer[ID_FILE_SIZE];
+    const char *p = buffer;
+    uint64_t value;
+    if (!ReadSmallFile(deviceFd, file, buffer, sizeof buffer) || !ParseHex(&p, &value)
+        || !ParseLineEnd(&p) || *p != '\0' || value > 0xFFFF)
         return 0;
-    *Id = (uint32_t)Value;
+    *id = (uint32_t)value;
     return 1;
 }
 
-static int ParseRegion(const char **Text, TPciRegion *Region)
+static int ParseRegion(const char **text, TPciRegion *region)
 {
-    return ParseHex(Text, &Region->Start) && ParseChar(Text, ' ') && ParseHex(Text, &Region->End)
-        && ParseChar(Text, ' ') && ParseHex(Text, &Region->Flags) && ParseLineEnd(Text);
+    return ParseHex(text, &region->Start) && ParseChar(text, ' ') && ParseHex(text, &region->End)
+        && ParseChar(text, ' ') && ParseHex(text, &region->Flags) && ParseLineEnd(text);
 }
 
 /* Any line out of the kernel's format refuses the whole file: a half-read
  * list could shift the register numbers. */
-static int ReadResources(int DeviceFd, TResources *Resources)
+static int ReadResources(int deviceFd, TResources *resources)
 {
-    char Buffer[RESOURCE_FILE_SIZE];
-    if (!ReadSmallFile(DeviceFd, "resource", Buffer, sizeof Buffer))
+    char buffer[RESOURCE_FILE_SIZE];
+    if (!ReadSmallFile(deviceFd, "resource", buffer, sizeof buffer))
         return 0;
-    Resources->Count = 0;
-    for (const char *P = Buffer; *P != '\0'; ++Resources->Count)
-        if (Resources->Count == MAX_REGIONS || !ParseRegion(&P, &Resources->Regions[Resources->Count]))
+    resources->Count = 0;
+    for (const char *p = buffer; *p != '\0'; ++resources->Count)
+        if (resources->Count == MAX_REGIONS || !ParseRegion(&p, &resources->Regions[resources->Count]))
             return 0;
     return 1;
 }
 
 /* An unset or disabled range has no address on the bus, whatever its line says. */
-static int IsAssigned(const TPciRegion *Region, uint64_t Kind)
+static int IsAssigned(const TPciRegion *region, uint64_t kind)
 {
-    return (Region->Flags & Kind) != 0 && (Region->Flags & (REGION_DISABLED | REGION_UNSET)) == 0
-        && Region->End >= Region->Start;
+    return (region->Flags & kind) != 0 && (region->Flags & (REGION_DISABLED | REGION_UNSET)) == 0
+        && region->End >= region->Start;
 }
 
-int PciReadIoRegion(int DeviceFd, TPciRegion *Region)
+int PciReadIoRegion(int deviceFd, TPciRegion *region)
 {
-    TResources Resources;
-    if (!ReadResources(DeviceFd, &Resources))
+    TResources resources;
+    if (!ReadResources(deviceFd, &resources))
         return 0;
-    for (int I = 0; I < Resources.Count; ++I)
-        if (IsAssigned(&Resources.Regions[I], REGION_IO)) {
-            *Region = Resources.Regions[I];
+    for (int i = 0; i < resources.Count; ++i)
+        if (IsAssigned(&resources.Regions[i], REGION_IO)) {
+            *region = resources.Regions[i];
             return 1;
         }
     return 0;
 }
 
-int PciReadBar(int DeviceFd, int32_t Bar, TPciRegion *Region)
+int PciReadBar(int deviceFd, int32_t bar, TPciRegion *region)
 {
-    TResources Resources;
-    if (Bar < 0 || Bar >= BAR_COUNT || !ReadResources(DeviceFd, &Resources) || Bar >= Resources.Count
-        || !IsAssigned(&Resources.Regions[Bar], REGION_IO | REGION_MEM))
+    TResources resources;
+    if (bar < 0 || bar >= BAR_COUNT || !ReadResources(deviceFd, &resources) || bar >= resources.Count
+        || !IsAssigned(&resources.Regions[bar], REGION_IO | REGION_MEM))
         return 0;
-    *Region = Resources.Regions[Bar];
+    *region = resources.Regions[bar];
     return 1;
 }

@@ -14,8 +14,8 @@ typedef struct {
 
 /* Reads an identifier file ("vendor", "device") of the device directory
  * DeviceFd: "0x" and up to four significant hex digits, then a line end. */
-int PciReadId(int DeviceFd, const char *File, uint32_t *Id);
+int PciReadId(int deviceFd, const char *file, uint32_t *id);
 /* The device's first I/O-port region that has an address assigned. */
-int PciReadIoRegion(int DeviceFd, TPciRegion *Region);
+int PciReadIoRegion(int deviceFd, TPciRegion *region);
 /* The region of base address register Bar (0 to 5), when it is in use. */
-int PciReadBar(int DeviceFd, int32_t Bar, TPciRegion *Region);
+int PciReadBar(int deviceFd, int32_t bar, TPciRegion *region);

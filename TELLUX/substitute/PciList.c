@@ -33,102 +33,102 @@ static struct {
 
 static const char *RootPath(void)
 {
-    const char *Root = getenv("TELLUX_SYSFS_PCI");
-    return Root != NULL && *Root != '\0' ? Root : DEFAULT_ROOT;
+    const char *root = getenv("TELLUX_SYSFS_PCI");
+    return root != NULL && *root != '\0' ? root : DEFAULT_ROOT;
 }
 
-static int OpenDevice(int DirFd, const char *Name)
+static int OpenDevice(int dirFd, const char *name)
 {
-    return openat(DirFd, Name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    return openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
 }
 
-static int IsFamilyDevice(DIR *Dir, const char *Name)
+static int IsFamilyDevice(DIR *dir, const char *name)
 {
-    int DeviceFd = OpenDevice(dirfd(Dir), Name);
-    if (DeviceFd < 0)
+    int deviceFd = OpenDevice(dirfd(dir), name);
+    if (deviceFd < 0)
         return 0;
-    uint32_t Vendor;
-    int Found = PciReadId(DeviceFd, "vendor", &Vendor) && Vendor == FAMILY_VENDOR;
-    close(DeviceFd);
-    return Found;
+    uint32_t vendor;
+    int found = PciReadId(deviceFd, "vendor", &vendor) && vendor == FAMILY_VENDOR;
+    close(deviceFd);
+    return found;
 }
 
-static int Append(TCardList *List, const char *Name)
+static int Append(TCardList *list, const char *name)
 {
-    if (List->Count == List->Capacity) {
-        size_t Capacity = List->Capacity == 0 ? 16 : 2 * List->Capacity;
-        TName *Names = realloc(List->Names, Capacity * sizeof *Names);
-        if (Names == NULL)
+    if (list->Count == list->Capacity) {
+        size_t capacity = list->Capacity == 0 ? 16 : 2 * list->Capacity;
+        TName *names = realloc(list->Names, capacity * sizeof *names);
+        if (names == NULL)
             return 0;
-        List->Names = Names;
-        List->Capacity = Capacity;
+        list->Names = names;
+        list->Capacity = capacity;
     }
-    strcpy(List->Names[List->Count++], Name);
+    strcpy(list->Names[list->Count++], name);
     return 1;
 }
 
-static int CompareNames(const void *A, const void *B)
+static int CompareNames(const void *a, const void *b)
 {
-    return strcmp(A, B);
+    return strcmp(a, b);
 }
 
-static int IsDotEntry(const char *Name)
+static int IsDotEntry(const char *name)
 {
-    return strcmp(Name, ".") == 0 || strcmp(Name, "..") == 0;
+    return strcmp(name, ".") == 0 || strcmp(name, "..") == 0;
 }
 
 /* Collects the family's devices under Root in address order.  The caller
  * frees the list with FreeList whether or not the scan succeeded. */
-static int ScanCards(const char *Root, TCardList *List)
+static int ScanCards(const char *root, TCardList *list)
 {
-    *List = (TCardList){0};
-    List->Dir = opendir(Root);
-    if (List->Dir == NULL)
+    *list = (TCardList){0};
+    list->Dir = opendir(root);
+    if (list->Dir == NULL)
         return 0;
-    size_t Entries = 0;
+    size_t entries = 0;
     for (;;) {
         errno = 0;
-        const struct dirent *Entry = readdir(List->Dir);
-        if (Entry == NULL)
+        const struct dirent *entry = readdir(list->Dir);
+        if (entry == NULL)
             break;
-        const char *Name = Entry->d_name;
-        if (IsDotEntry(Name))
+        const char *name = entry->d_name;
+        if (IsDotEntry(name))
             continue;
-        if (++Entries > PCI_MAX_ENTRIES)
+        if (++entries > PCI_MAX_ENTRIES)
             return 0;
-        if (strlen(Name) < NAME_SIZE && IsFamilyDevice(List->Dir, Name) && !Append(List, Name))
+        if (strlen(name) < NAME_SIZE && IsFamilyDevice(list->Dir, name) && !Append(list, name))
             return 0;
     }
     if (errno != 0)
         return 0;
-    if (List->Count > 0)
-        qsort(List->Names, List->Count, sizeof *List->Names, CompareNames);
+    if (list->Count > 0)
+        qsort(list->Names, list->Count, sizeof *list->Names, CompareNames);
     return 1;
 }
 
-static void FreeList(TCardList *List)
+static void FreeList(TCardList *list)
 {
-    if (List->Dir != NULL)
-        closedir(List->Dir);
-    free(List->Names);
+    if (list->Dir != NULL)
+        closedir(list->Dir);
+    free(list->Names);
 }
 
 /* Replaces the last scan with a new one of Root.  A directory that cannot be
  * read, or memory that runs out, leaves a scan without cards. */
-static void Rescan(const char *Root)
+static void Rescan(const char *root)
 {
     free(Scanned.Root);
     free(Scanned.Names);
-    Scanned.Root = strdup(Root);
+    Scanned.Root = strdup(root);
     Scanned.Names = NULL;
     Scanned.Count = 0;
-    TCardList List;
-    if (ScanCards(Root, &List) && Scanned.Root != NULL) {
-        Scanned.Names = List.Names;
-        Scanned.Count = List.Count;
-        List.Names = NULL;
+    TCardList list;
+    if (ScanCards(root, &list) && Scanned.Root != NULL) {
+        Scanned.Names = list.Names;
+        Scanned.Count = list.Count;
+        list.Names = NULL;
     }
-    FreeList(&List);
+    FreeList(&list);
 }
 
 int32_t PciCountCards(void)
@@ -137,19 +137,19 @@ int32_t PciCountCards(void)
     return (int32_t)Scanned.Count;
 }
 
-int PciOpenCard(int32_t CardIndex)
+int PciOpenCard(int32_t cardIndex)
 {
-    if (CardIndex < 0)
+    if (cardIndex < 0)
         return -1;
-    const char *Root = RootPath();
-    if (Scanned.Root == NULL || strcmp(Scanned.Root, Root) != 0)
-        Rescan(Root);
-    if ((size_t)CardIndex >= Scanned.Count)
+    const char *root = RootPath();
+    if (Scanned.Root == NULL || strcmp(Scanned.Root, root) != 0)
+        Rescan(root);
+    if ((size_t)cardIndex >= Scanned.Count)
         return -1;
-    int RootFd = open(Root, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (RootFd < 0)
+    int rootFd = open(root, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd < 0)
         return -1;
-    int Fd = OpenDevice(RootFd, Scanned.Names[CardIndex]);
-    close(RootFd);
-    return Fd;
+    int fd = OpenDevice(rootFd, Scanned.Names[cardIndex]);
+    close(rootFd);
+    return fd;
 }

@@ -13,4 +13,4 @@
 int32_t PciCountCards(void);
 /* A descriptor of the card's device directory, which the caller closes; -1
  * for an index out of range or an unreadable list. */
-int PciOpenCard(int32_t CardIndex);
+int PciOpenCard(int32_t cardIndex);

@@ -18,33 +18,33 @@ class TMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget *Parent = nullptr);
+    explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
     Ui::TMainForm *Form() const { return FUi.get(); }
     TSimulatedConverter &Converter() { return FConverter; }
     TSetupSupporter *SetSup = nullptr;
 
-    void FormCreate(QObject *Sender);
-    void Exit2Click(QObject *Sender);
-    void Howtousethisprogram1Click(QObject *Sender);
-    void TechnicalSupport1Click(QObject *Sender);
+    void FormCreate(QObject *sender);
+    void Exit2Click(QObject *sender);
+    void Howtousethisprogram1Click(QObject *sender);
+    void TechnicalSupport1Click(QObject *sender);
 
-    void RangeBoxChange(QObject *Sender);
-    void RangeJumperClick(QObject *Sender);
-    void RangePanelEnter(QObject *Sender);
+    void RangeBoxChange(QObject *sender);
+    void RangeJumperClick(QObject *sender);
+    void RangePanelEnter(QObject *sender);
 
-    void SetSupBeginCalib(QObject *Sender);
-    QString SetSupGetCalibString(QObject *Sender, std::uint8_t Channel, bool &ItsAllBad);
-    void SetSupStartButtonClick(QObject *Sender);
-    void SetSupStopButtonClick(QObject *Sender);
-    void DeadCardButtonClick(QObject *Sender);
+    void SetSupBeginCalib(QObject *sender);
+    QString SetSupGetCalibString(QObject *sender, std::uint8_t channel, bool &itsAllBad);
+    void SetSupStartButtonClick(QObject *sender);
+    void SetSupStopButtonClick(QObject *sender);
+    void DeadCardButtonClick(QObject *sender);
     // The calibration popup closing ends a run that nobody could see or stop.
-    void CalibPanelHide(QObject *Sender);
+    void CalibPanelHide(QObject *sender);
 
 protected:
-    void closeEvent(QCloseEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void LoadLayout();

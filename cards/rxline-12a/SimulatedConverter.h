@@ -24,7 +24,7 @@ public:
     void BeginPass();
     // The reading of Channel in this pass; none while the card answers
     // nothing.  Throws std::out_of_range for a channel the card does not have.
-    std::optional<QString> Read(int Channel) const;
+    std::optional<QString> Read(int channel) const;
     // The next pass gets no answer at all; the pass after it is answered again.
     void DropNextPass() { FDropNextPass = true; }
 
