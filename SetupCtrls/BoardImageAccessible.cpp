@@ -9,7 +9,7 @@ TBoardImageAccessible::TBoardImageAccessible(TBoardImage *board)
 
 QString TBoardImageAccessible::text(QAccessible::Text kind) const
 {
-    const QString result = QAccessibleWidget::text(kind);
+    QString result = QAccessibleWidget::text(kind);
     if (kind == QAccessible::Name && result.isEmpty())
         return TBoardImage::tr("Photograph of the card");
     return result;

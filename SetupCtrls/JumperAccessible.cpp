@@ -44,7 +44,7 @@ QList<const QLabel *> TJumperAccessible::Labels(const QWidget *jumper)
 
 QString TJumperAccessible::text(QAccessible::Text kind) const
 {
-    const QString result = QAccessibleWidget::text(kind);
+    QString result = QAccessibleWidget::text(kind);
     if (kind != QAccessible::Name || !result.isEmpty())
         return result;
     QStringList names;

@@ -11,7 +11,7 @@ TPopupFormAccessible::TPopupFormAccessible(TPopupForm *popup)
 
 QString TPopupFormAccessible::text(QAccessible::Text kind) const
 {
-    const QString result = QAccessibleWidget::text(kind);
+    QString result = QAccessibleWidget::text(kind);
     const auto *popup = static_cast<const TPopupForm *>(widget());
     if (kind == QAccessible::Description && result.isEmpty() && popup->StatusMemo())
         return popup->StatusMemo()->toPlainText();

@@ -9,7 +9,7 @@ TRadioPanelAccessible::TRadioPanelAccessible(TRadioPanel *panel)
 
 QString TRadioPanelAccessible::text(QAccessible::Text kind) const
 {
-    const QString result = QAccessibleWidget::text(kind);
+    QString result = QAccessibleWidget::text(kind);
     const auto *panel = static_cast<const TRadioPanel *>(widget());
     if (kind == QAccessible::Name && result.isEmpty() && panel->InPopup())
         return panel->window()->windowTitle();

@@ -17,7 +17,8 @@
 // returns at once, leaving the fake in place.
 namespace TELLUX {
 
-#define TELLUX_ENTRY_POINT(Result, Name, Parameters) inline decltype(&::Name) Name = nullptr;
+// Name is an identifier here, where parentheses cannot go.
+#define TELLUX_ENTRY_POINT(Result, Name, Parameters) inline decltype(&::Name) Name = nullptr; // NOLINT(bugprone-macro-parentheses)
 #include "EntryPoints.def"
 
 // Loads the driver library, unless it is loaded already, and looks up all
