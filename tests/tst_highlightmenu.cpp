@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "BoardHighlightTestAccess.h"
 
 #include "HighlightMenu.h"
 
@@ -136,8 +137,8 @@ private slots:
         QVERIFY(category);
         QVERIFY(category->actions().isEmpty());
 
-        untitled->MouseEnter(false);
-        untitled->Click();
+        TBoardHighlightTestAccess::MouseEnter(untitled, false);
+        TBoardHighlightTestAccess::Click(untitled);
         QTest::mouseClick(untitled->Popup()->NextButton(), Qt::LeftButton);
         QVERIFY(OpenAndPinned(untitled));
     }
@@ -159,7 +160,7 @@ private slots:
         TBoardHighlight *ien2 = fixture.AddHighlight(InterruptEnable, htSettings, QPoint(100, 10));
         QVERIFY(fixture.Show());
         if (otherMemberOwnsPopup) {
-            ien2->MouseEnter(false);
+            TBoardHighlightTestAccess::MouseEnter(ien2, false);
             ien2->Popup()->close();
         }
         TBoardHighlight *owner = otherMemberOwnsPopup ? ien2 : ien1;
@@ -258,8 +259,8 @@ private slots:
         QVERIFY(fixture.Show());
         QCOMPARE(ring->HostMenu(), nullptr);
         QCOMPARE(fixture.Category(Settings), nullptr);
-        ring->MouseEnter(false);
-        ring->Click();
+        TBoardHighlightTestAccess::MouseEnter(ring, false);
+        TBoardHighlightTestAccess::Click(ring);
         QTest::mouseClick(ring->Popup()->NextButton(), Qt::LeftButton);
         QTest::mouseClick(ring->Popup()->PreviousButton(), Qt::LeftButton);
         QVERIFY(OpenAndPinned(ring));
