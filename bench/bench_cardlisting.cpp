@@ -8,6 +8,7 @@
 #include "CardDescription.h"
 #include "DriverLibrary.h"
 #include "PCIForm.h"
+#include "tests/PCIFormTestAccess.h"
 #include "TELLUX.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ double ListingMs(TPCIForm &form)
     timer.start();
     TELLUX::LoadDriverLibrary();
     const std::int32_t count = TELLUX::GetNumCards ? TELLUX::GetNumCards() : 0;
-    form.FillListing(count, [](std::int32_t index) { return CardDescription(index); });
+    TPCIFormTestAccess::FillListing(&form, count, [](std::int32_t index) { return CardDescription(index); });
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

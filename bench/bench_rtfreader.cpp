@@ -3,6 +3,7 @@
 // parameters, and a long plain text.
 
 #include "HelpForm.h"
+#include "tests/HelpFormTestAccess.h"
 #include "RtfReader.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ void Report(const char *name, const QByteArray &rtf, int rounds)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    const QByteArray help = THelpForm::HelpText(QStringLiteral("KIRVO"), QStringLiteral("RX-LINE-77(Q)/55Q"),
+    const QByteArray help = THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), QStringLiteral("RX-LINE-77(Q)/55Q"),
                                                 QStringLiteral(" Series"), true, true);
     Report("help text", help, 200);
     Report("nesting 1M deep", QByteArray(1 << 20, '{') + "x" + QByteArray(1 << 20, '}'), 3);

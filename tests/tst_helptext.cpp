@@ -1,4 +1,5 @@
 #include "HelpForm.h"
+#include "HelpFormTestAccess.h"
 #include "RtfReader.h"
 #include "TextProbe.h"
 
@@ -53,7 +54,7 @@ void TestHelpText::helpTextFormatting()
     QFETCH(QColor, colour);
 
     QTextDocument document;
-    TRtfReader::Load(THelpForm::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
+    TRtfReader::Load(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
                      &document);
     const QTextCharFormat format = FormatOf(document, text);
     QVERIFY2(format.isValid(), qPrintable(text));
@@ -66,7 +67,7 @@ void TestHelpText::helpTextFormatting()
 void TestHelpText::helpTextParagraphs()
 {
     QTextDocument document;
-    TRtfReader::Load(THelpForm::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
+    TRtfReader::Load(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
                      &document);
     const QStringList paragraphs = document.toPlainText().split(QLatin1Char('\n'));
     // Each \par\par leaves an empty paragraph between two of text.
@@ -100,7 +101,7 @@ void TestHelpText::insertedNamesShowAsWritten()
     QFETCH(QString, card);
 
     QTextDocument document;
-    TRtfReader::Load(THelpForm::HelpText(company, card, QStringLiteral(" Series"), false, true), &document);
+    TRtfReader::Load(THelpFormTestAccess::HelpText(company, card, QStringLiteral(" Series"), false, true), &document);
     const QStringList paragraphs = document.toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(paragraphs.value(0), company + QLatin1Char(' ') + card + QStringLiteral(" Series Settings Program"));
     QCOMPARE(paragraphs.value(12), QStringLiteral("To see a list of ") + card
