@@ -2,6 +2,7 @@
 #include "BoardHighlightTestAccess.h"
 
 #include "HighlightMenu.h"
+#include "HighlightMenuTestAccess.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -123,8 +124,8 @@ private slots:
         FirstPaint(ien1);
         const QList<QAction *> entries = fixture.Category(Settings)->actions();
         QCOMPARE(Captions(entries), (QStringList{InterruptEnable, BufferEnabling}));
-        QCOMPARE(THighlightMenu::BoundHighlight(entries[0]), ien2);
-        QCOMPARE(THighlightMenu::BoundHighlight(entries[1]), ben);
+        QCOMPARE(THighlightMenuTestAccess::BoundHighlight(entries[0]), ien2);
+        QCOMPARE(THighlightMenuTestAccess::BoundHighlight(entries[1]), ben);
         QCOMPARE(ien1->HostMenu(), fixture.Menu);
     }
 
@@ -165,7 +166,7 @@ private slots:
         }
         TBoardHighlight *owner = otherMemberOwnsPopup ? ien2 : ien1;
         QAction *entry = fixture.Category(Settings)->actions().first();
-        QCOMPARE(THighlightMenu::BoundHighlight(entry), ien1);
+        QCOMPARE(THighlightMenuTestAccess::BoundHighlight(entry), ien1);
 
         entry->trigger();
         QVERIFY(OpenAndPinned(owner));
