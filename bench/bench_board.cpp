@@ -4,10 +4,10 @@
 
 #include "BitmapGraphic.h"
 #include "BoardHighlight.h"
-#include "tests/BoardHighlightTestAccess.h"
 #include "BoardImage.h"
-#include "PopupForm.h"
 #include "CountingAllocator.h"
+#include "PopupForm.h"
+#include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -8,8 +8,8 @@
 #include "CardDescription.h"
 #include "DriverLibrary.h"
 #include "PCIForm.h"
-#include "tests/PCIFormTestAccess.h"
 #include "TELLUX.h"
+#include "tests/PCIFormTestAccess.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // operation it is built on, measured in one run so the ratio is what counts.
 
 #include "BoardImage.h"
-#include "tests/BoardImageTestAccess.h"
 #include "JpegImage.h"
+#include "tests/BoardImageTestAccess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

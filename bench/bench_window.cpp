@@ -5,12 +5,12 @@
 // nothing but that block copy.  Both sides of a ratio are sampled in turn.
 
 #include "BoardHighlight.h"
-#include "tests/BoardHighlightTestAccess.h"
 #include "BoardImage.h"
 #include "FontSubstitutes.h"
 #include "JpegImage.h"
 #include "MainForm.h"
 #include "PaintEvents.h"
+#include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>
 #include <QDir>

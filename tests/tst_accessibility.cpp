@@ -190,7 +190,10 @@ private slots:
         auto *panel = Child<TRadioPanel>("IENPanel");
         int enters = 0;
         const TNotifyEvent enter = panel->OnEnter();
-        panel->SetOnEnter([&enters, enter](QObject *sender) { ++enters; enter(sender); });
+        panel->SetOnEnter([&enters, enter](QObject *sender) {
+            ++enters;
+            enter(sender);
+        });
 
         // The member pressed builds the group's popup.
         Accessible(second)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -453,7 +456,8 @@ private slots:
         auto *ring = Child<TBoardHighlight>("IENHighlight1");
         QTRY_VERIFY(ring->ImagesReady());
         ring->setFocus(Qt::ActiveWindowFocusReason);
-        QCOMPARE(ring->grab().toImage().convertToFormat(QImage::Format_RGB32), TBoardHighlightTestAccess::IdleImage(ring));
+        QCOMPARE(ring->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 TBoardHighlightTestAccess::IdleImage(ring));
 
         Child<TBoardHighlight>("BENHighlight")->Press();
         auto *jumper = Child<TThreeJumper>("ClockJumper");

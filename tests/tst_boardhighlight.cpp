@@ -165,7 +165,9 @@ private slots:
         QVERIFY(highlight->ImagesReady());
 
         const QImage photo = Gradient(200, 150);
-        const QList<QImage> images{TBoardHighlightTestAccess::IdleImage(highlight), TBoardHighlightTestAccess::LitImage(highlight), TBoardHighlightTestAccess::GlowImage(highlight)};
+        const QList<QImage> images{TBoardHighlightTestAccess::IdleImage(highlight),
+                                   TBoardHighlightTestAccess::LitImage(highlight),
+                                   TBoardHighlightTestAccess::GlowImage(highlight)};
         for (const QImage &image : images) {
             QCOMPARE(image.size(), QSize(17, 17));
             QCOMPARE(image.format(), QImage::Format_RGB32);
@@ -238,7 +240,9 @@ private slots:
         if (hot)
             TBoardHighlightTestAccess::MouseEnter(highlight, false);
         TBoardHighlightTestAccess::SetPopupActive(highlight, popupActive, false);
-        const QImage expected[] = {TBoardHighlightTestAccess::IdleImage(highlight), TBoardHighlightTestAccess::LitImage(highlight), TBoardHighlightTestAccess::GlowImage(highlight)};
+        const QImage expected[] = {TBoardHighlightTestAccess::IdleImage(highlight),
+                                   TBoardHighlightTestAccess::LitImage(highlight),
+                                   TBoardHighlightTestAccess::GlowImage(highlight)};
         QCOMPARE(highlight->grab().toImage().convertToFormat(QImage::Format_RGB32), expected[image]);
     }
 

@@ -1,7 +1,7 @@
 #include "BitmapGraphic.h"
+#include "BoardHighlight.h"
 #include "BoardImage.h"
 #include "BoardImageTestAccess.h"
-#include "BoardHighlight.h"
 #include "PaintCounter.h"
 
 #include <QFile>

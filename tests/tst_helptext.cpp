@@ -54,8 +54,9 @@ void TestHelpText::helpTextFormatting()
     QFETCH(QColor, colour);
 
     QTextDocument document;
-    TRtfReader::Load(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
-                     &document);
+    TRtfReader::Load(
+        THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
+        &document);
     const QTextCharFormat format = FormatOf(document, text);
     QVERIFY2(format.isValid(), qPrintable(text));
     QCOMPARE(format.fontFamilies().toStringList(), QStringList{QStringLiteral("Verdana")});
@@ -67,8 +68,9 @@ void TestHelpText::helpTextFormatting()
 void TestHelpText::helpTextParagraphs()
 {
     QTextDocument document;
-    TRtfReader::Load(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
-                     &document);
+    TRtfReader::Load(
+        THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
+        &document);
     const QStringList paragraphs = document.toPlainText().split(QLatin1Char('\n'));
     // Each \par\par leaves an empty paragraph between two of text.
     QCOMPARE(paragraphs.size(), 17);

@@ -265,12 +265,13 @@ private slots:
         painter.translate(-ring->pos());
         TBoardImageTestAccess::PaintContent(host.Board, painter);
         painter.end();
-        const QList<std::pair<const QImage *, float>> images{
-            {&TBoardHighlightTestAccess::IdleImage(ring), 0.5f}, {&TBoardHighlightTestAccess::LitImage(ring), 0.75f}, {&TBoardHighlightTestAccess::GlowImage(ring), 1.0f}};
+        const QList<std::pair<const QImage *, float>> images{{&TBoardHighlightTestAccess::IdleImage(ring), 0.5f},
+                                                             {&TBoardHighlightTestAccess::LitImage(ring), 0.75f},
+                                                             {&TBoardHighlightTestAccess::GlowImage(ring), 1.0f}};
         for (const auto &[image, strength] : images) {
             QImage expected = beneath;
             TBoardHighlightTestAccess::ShadeEllipse(expected, device.width(), device.height(), Yellow, strength,
-                                          image == &TBoardHighlightTestAccess::GlowImage(ring));
+                                                    image == &TBoardHighlightTestAccess::GlowImage(ring));
             QCOMPARE(image->size(), device);
             QCOMPARE(image->devicePixelRatio(), ratio);
             QCOMPARE(*image, expected);

@@ -437,7 +437,8 @@ private slots:
         QVERIFY(ien1->PopupActive());
         QVERIFY(ien2->PopupActive());
         QVERIFY(!ben->PopupActive());
-        QCOMPARE(ien2->grab().toImage().convertToFormat(QImage::Format_RGB32), TBoardHighlightTestAccess::GlowImage(ien2));
+        QCOMPARE(ien2->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 TBoardHighlightTestAccess::GlowImage(ien2));
 
         fixture.Window.activateWindow();
         QVERIFY(WaitActive(&fixture.Window));
@@ -454,8 +455,14 @@ private slots:
         TRadioPanel *panel = fixture.AddPanel(QRect(285, 222, 180, 99));
         QStringList heard;
         QList<QObject *> senders;
-        panel->SetOnActivate([&](QObject *sender) { heard << QStringLiteral("activate"); senders << sender; });
-        panel->SetOnDeactivate([&](QObject *sender) { heard << QStringLiteral("deactivate"); senders << sender; });
+        panel->SetOnActivate([&](QObject *sender) {
+            heard << QStringLiteral("activate");
+            senders << sender;
+        });
+        panel->SetOnDeactivate([&](QObject *sender) {
+            heard << QStringLiteral("deactivate");
+            senders << sender;
+        });
         highlight->SetRadioPanel(panel);
         QVERIFY(fixture.Show());
         TBoardHighlightTestAccess::MouseEnter(highlight, false);

@@ -93,7 +93,8 @@ void TestSupportWindows::helpText()
 {
     QFETCH(bool, multiPort);
     QFETCH(bool, listsCards);
-    QCOMPARE(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), multiPort, listsCards),
+    QCOMPARE(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), multiPort,
+                                           listsCards),
              ExpectedHelpText(multiPort, listsCards));
 }
 
@@ -119,7 +120,8 @@ void TestSupportWindows::scaling()
 
 void TestSupportWindows::helpWindowLayout()
 {
-    THelpForm help(&FOwner, THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), false, true));
+    THelpForm help(&FOwner, THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"),
+                                                          false, true));
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
 
@@ -128,7 +130,8 @@ void TestSupportWindows::helpWindowLayout()
     QVERIFY(help.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(help.parentWidget(), &FOwner);
 
-    const QSize client = THelpFormTestAccess::ScaledClientSize(QSize(305, 138), QGuiApplication::primaryScreen()->size());
+    const QSize client = THelpFormTestAccess::ScaledClientSize(QSize(305, 138),
+                                                               QGuiApplication::primaryScreen()->size());
     QCOMPARE(help.size(), client);
 
     QLabel *label = help.HelpLabel();

@@ -6,10 +6,10 @@
 
 #include "Application.h"
 #include "BoardHighlight.h"
-#include "tests/BoardHighlightTestAccess.h"
 #include "MessageBox.h"
 #include "PopupForm.h"
 #include "TimerWindow.h"
+#include "tests/BoardHighlightTestAccess.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -176,7 +176,9 @@ void tst_RxLine12A::ringsShadeInTheirKindsColours()
         const int values[] = {c.red(), c.green(), c.blue()};
         return 2 * values[channel] - (c.red() + c.green() + c.blue() - values[channel]);
     };
-    QVERIFY2(lean(TBoardHighlightTestAccess::LitImage(highlight)) > lean(TBoardHighlightTestAccess::IdleImage(highlight)), qPrintable(ring));
+    QVERIFY2(lean(TBoardHighlightTestAccess::LitImage(highlight))
+                 > lean(TBoardHighlightTestAccess::IdleImage(highlight)),
+             qPrintable(ring));
     if (channel != 1)
         QVERIFY(lean(TBoardHighlightTestAccess::LitImage(highlight)) > 0);
 }
