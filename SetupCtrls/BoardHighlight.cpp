@@ -76,6 +76,22 @@ int Blend(int base, int ring, float a, float b)
     return Round(base * double(b) + ring * double(a));
 }
 
+QString StripAmpersands(const QString &s)
+{
+    return QString(s).remove(QLatin1Char('&'));
+}
+
+// Leading characters up to the first letter or "_" go, and after it every
+// character that is no letter, digit or "_".
+QString IdentifierForm(const QString &s)
+{
+    QString result;
+    for (const QChar c : s)
+        if (result.isEmpty() ? IsIdentifierStart(c) : IsIdentifierChar(c))
+            result.append(c);
+    return result;
+}
+
 } // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget *parent)
@@ -153,22 +169,6 @@ bool TBoardHighlight::PanelClaimedElsewhere(const TRadioPanel *panel) const
             return true;
     }
     return false;
-}
-
-QString TBoardHighlight::StripAmpersands(const QString &s)
-{
-    return QString(s).remove(QLatin1Char('&'));
-}
-
-// Leading characters up to the first letter or "_" go, and after it every
-// character that is no letter, digit or "_".
-QString TBoardHighlight::IdentifierForm(const QString &s)
-{
-    QString result;
-    for (const QChar c : s)
-        if (result.isEmpty() ? IsIdentifierStart(c) : IsIdentifierChar(c))
-            result.append(c);
-    return result;
 }
 
 void TBoardHighlight::ShadeEllipse(QImage &image, int w, int h, TColor color, float strength,
@@ -394,7 +394,7 @@ void TBoardHighlight::MouseLeave(bool relayed)
 
 void TBoardHighlight::Click()
 {
-    TApplication::Raise(OnClick, this);
+    TApplication::Raise(FOnClick, this);
     Pin();
 }
 
@@ -496,7 +496,7 @@ void TBoardHighlight::BuildPopup()
     FPopup->ApplyMinimumOuterSize(LeastPopupSize);
     FPopup->SetTag(FHighlightType);
     WindowFrame::MoveOuter(FPopup, PopupPosition(laidOut));
-    FPopup->OnClose = [this](QObject *sender) { PopupClosed(sender); };
+    FPopup->SetOnClose([this](QObject *sender) { PopupClosed(sender); });
     FPopup->CreateControls(panel ? panel->MemoHeight() : PlainMemoHeight,
                            panel ? panel->Lines() : QStringList());
     FPopup->KeepOnScreen();

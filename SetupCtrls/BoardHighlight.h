@@ -29,29 +29,10 @@ class TBoardHighlight : public QWidget
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
 
 public:
-    explicit TBoardHighlight(QWidget *parent = nullptr);
-    // The size a new one has.
-    QSize sizeHint() const override { return DefaultSize; }
-    ~TBoardHighlight() override;
-
     bool CreatePopup() const { return FCreatePopup; }
     THighlightType HighlightType() const { return FHighlightType; }
     TRadioPanel *RadioPanel() const;
     QString Title() const { return FTitle; }
-    QString PopupCaption() const { return FPopupCaption; }
-    QString ItemNameStem() const { return FItemNameStem; }
-    TColor RingColor() const { return FRingColor; }
-    bool Hot() const { return FHot; }
-    bool Pinned() const { return FPinned; }
-    bool PopupActive() const { return FPopupActive; }
-    // Whether the group's popup, whichever member built it, is shown and pinned.
-    bool GroupPopupPinned() const;
-    bool ImagesReady() const { return FImagesReady; }
-    TPopupForm *Popup() const;
-    QMenuBar *HostMenu() const;
-    const QImage &IdleImage() const { return FIdleImage; }
-    const QImage &GlowImage() const { return FGlowImage; }
-    const QImage &LitImage() const { return FLitImage; }
 
     void SetCreatePopup(bool value) { FCreatePopup = value; }
     // Values outside the enumeration are refused: they name no colour scheme.
@@ -60,8 +41,52 @@ public:
     void SetRadioPanel(TRadioPanel *value);
     void SetTitle(const QString &value);
 
-    static QString StripAmpersands(const QString &s);
-    static QString IdentifierForm(const QString &s);
+    explicit TBoardHighlight(QWidget *parent = nullptr);
+    ~TBoardHighlight() override;
+
+    const TNotifyEvent &OnClick() const { return FOnClick; }
+    void SetOnClick(TNotifyEvent value) { FOnClick = std::move(value); }
+
+    // The size a new one has.
+    QSize sizeHint() const override { return DefaultSize; }
+
+    // Pointer entered, click, pointer left: opens the popup pinned, with the
+    // focus, as the guided tour does; a keyboard has no hover before its click.
+    void Press();
+
+    // What the ring shows, read-only.
+    QString PopupCaption() const { return FPopupCaption; }
+    QString ItemNameStem() const { return FItemNameStem; }
+    TColor RingColor() const { return FRingColor; }
+    bool Hot() const { return FHot; }
+    bool Pinned() const { return FPinned; }
+    bool PopupActive() const { return FPopupActive; }
+    bool ImagesReady() const { return FImagesReady; }
+    TPopupForm *Popup() const;
+    QMenuBar *HostMenu() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The popup drives the group through its buttons and its activation, the
+    // accessible interface reads the group's state; tests reach the rest.
+    friend class TPopupForm;
+    friend class TBoardHighlightAccessible;
+    friend class TBoardHighlightTestAccess;
+
+    // Whether the group's popup, whichever member built it, is shown and pinned.
+    bool GroupPopupPinned() const;
+    const QImage &IdleImage() const { return FIdleImage; }
+    const QImage &GlowImage() const { return FGlowImage; }
+    const QImage &LitImage() const { return FLitImage; }
+
     // Blends the ellipse inscribed in the W x H image with Color, in place.
     static void ShadeEllipse(QImage &image, int w, int h, TColor color, float strength,
                              bool whiteCore);
@@ -69,9 +94,6 @@ public:
     void MouseEnter(bool relayed);
     void MouseLeave(bool relayed);
     void Click();
-    // Pointer entered, click, pointer left: opens the popup pinned, with the
-    // focus, as the guided tour does; a keyboard has no hover before its click.
-    void Press();
     void Pin();
     void PinAndFocus();
     void ClearHot();
@@ -87,18 +109,6 @@ public:
     void NextButtonClick(QObject *sender);
     void DoneButtonClick(QObject *sender);
 
-    TNotifyEvent OnClick;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
     static constexpr QSize DefaultSize{65, 65};
     TBoardImage *BoardParent() const;
     bool IsGroupMember(const QObject *object) const;
@@ -142,4 +152,5 @@ private:
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
     TFocusIndication FFocusIndication{this};
+    TNotifyEvent FOnClick;
 };

@@ -37,14 +37,6 @@ class TBoardImage : public QWidget
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
 
 public:
-    // The start message, delivered synchronously with QCoreApplication::sendEvent.
-    static const QEvent::Type StartGuideEvent = QEvent::Type(QEvent::User + WM_STARTGUIDE);
-
-    explicit TBoardImage(QWidget *parent = nullptr);
-    // The size a new one has.
-    QSize sizeHint() const override { return DefaultSize; }
-    ~TBoardImage() override;
-
     TBoardHighlight *First() const { return FFirst; }
     QMenuBar *Menu() const { return FMenu; }
     bool CenterOnForm() const { return FCenterOnForm; }
@@ -56,14 +48,6 @@ public:
     TAlign Align() const { return FAlign; }
     TPicture *Picture() { return &FPicture; }
     TPicture *HighDensityPicture() { return &FHighDensityPicture; }
-    double Aspect() const { return FAspect; }
-    bool Painted() const { return FPainted; }
-    // A paint that moves the control to the centre draws nothing; this turns
-    // true at the first paint that has drawn the picture.
-    bool PictureDrawn() const { return FPictureDrawn; }
-    bool Drawing() const { return FDrawing; }
-    int OriginLeft() const { return FOriginLeft; }
-    int OriginTop() const { return FOriginTop; }
 
     void SetFirst(TBoardHighlight *value) { FFirst = value; }
     void SetMenu(QMenuBar *value) { FMenu = value; }
@@ -77,17 +61,40 @@ public:
     void SetPicture(const TPicture *value) { FPicture.Assign(value); }
     void SetHighDensityPicture(const TPicture *value) { FHighDensityPicture.Assign(value); }
 
-    // The size negotiation of AutoSize: proposes the picture's size.
-    bool CanAutoSize(int &newWidth, int &newHeight) const;
-    QRect DestRect() const;
-    // Draws what the control shows without its children, in its own coordinates.
-    void PaintContent(QPainter &painter);
+    explicit TBoardImage(QWidget *parent = nullptr);
+    ~TBoardImage() override;
+
+    // The size a new one has.
+    QSize sizeHint() const override { return DefaultSize; }
+
+    // The start message, delivered synchronously with QCoreApplication::sendEvent.
+    static const QEvent::Type StartGuideEvent = QEvent::Type(QEvent::User + WM_STARTGUIDE);
+
+    // Where the photograph stands and how far it has come, read-only.
+    double Aspect() const { return FAspect; }
+    bool Painted() const { return FPainted; }
+    // A paint that moves the control to the centre draws nothing; this turns
+    // true at the first paint that has drawn the picture.
+    bool PictureDrawn() const { return FPictureDrawn; }
+    bool Drawing() const { return FDrawing; }
+    int OriginLeft() const { return FOriginLeft; }
+    int OriginTop() const { return FOriginTop; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *e) override;
 
 private:
+    // A highlight paints the photograph beneath itself; tests reach the rest.
+    friend class TBoardHighlight;
+    friend class TBoardImageTestAccess;
+
+    // The size negotiation of AutoSize: proposes the picture's size.
+    bool CanAutoSize(int &newWidth, int &newHeight) const;
+    QRect DestRect() const;
+    // Draws what the control shows without its children, in its own coordinates.
+    void PaintContent(QPainter &painter);
+
     static constexpr QSize DefaultSize{105, 105};
     void PictureChanged();
     void HighDensityPictureChanged();

@@ -18,12 +18,17 @@ public:
     // over it and starts the tour on its board image.
     THelpForm(QWidget *owner, const QByteArray &helpText);
 
+    // The controls it was built with.
     QTextEdit *HelpRich() const { return FHelpRich; }
     QLabel *HelpLabel() const { return FHelpLabel; }
     QPushButton *StartButton() const { return FStartButton; }
 
-    void StartButtonClick(QObject *sender);
     void setVisible(bool visible) override;
+
+private:
+    // The support component writes the help text; tests reach the rest.
+    friend class TSetupSupporter;
+    friend class THelpFormTestAccess;
 
     // The help text as RTF.  The names are inserted as text: a backslash or a
     // brace in them shows as written.
@@ -32,7 +37,7 @@ public:
     // The client size for a screen: grown with the screen, never shrunk.
     static QSize ScaledClientSize(const QSize &client, const QSize &screen);
 
-private:
+    void StartButtonClick(QObject *sender);
     void BuildLabel();
     void BuildRich(const QByteArray &helpText);
     void BuildStartButton();

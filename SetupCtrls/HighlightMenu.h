@@ -18,7 +18,11 @@ class TBoardHighlight;
 
 class THighlightMenu
 {
-public:
+private:
+    // The highlights keep their groups' entries; tests look the binding up.
+    friend class TBoardHighlight;
+    friend class THighlightMenuTestAccess;
+
     static QString CategoryCaption(THighlightType kind);
 
     // The first top-level menu captioned for Kind, or none.

@@ -81,7 +81,7 @@ void TJumperControl::PerformClick()
 
 void TJumperControl::Click()
 {
-    TApplication::Raise(OnClick, this);
+    TApplication::Raise(FOnClick, this);
 }
 
 TRadioPanel *TJumperControl::ParentRadioPanel() const

@@ -42,12 +42,9 @@ public:
     void SetOrientation(TOrientationType value);
     void SetBorderStyle(TBorderStyle value);
 
-    // What a click of the left button does, for the keyboard and assistive
-    // tools; a disabled drawing ignores it as it ignores clicks.
-    void PerformClick();
-
     // Raised after the click has moved the jumper on, so it sees the new state.
-    TNotifyEvent OnClick;
+    const TNotifyEvent &OnClick() const { return FOnClick; }
+    void SetOnClick(TNotifyEvent value) { FOnClick = std::move(value); }
 
     // The size a new one has, turned upright for a vertical orientation.
     QSize sizeHint() const override;
@@ -77,6 +74,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The accessible interface offers the click as its press action.
+    friend class TJumperAccessible;
+
+    // What a click of the left button does, for the keyboard and assistive
+    // tools; a disabled drawing ignores it as it ignores clicks.
+    void PerformClick();
+
     // Everything the face is drawn from: its size, ratio and orientation,
     // the colours (the background resolved) and the border, and the state.
     using TFaceKey = std::tuple<QSize, qreal, int, QRgb, TColor, TColor, TColor, int, int>;
@@ -105,4 +109,5 @@ private:
     // The face is drawn again only when what it is drawn from has changed.
     std::optional<TFaceKey> FDrawnFace;
     TFocusIndication FFocusIndication{this};
+    TNotifyEvent FOnClick;
 };

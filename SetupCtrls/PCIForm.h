@@ -17,6 +17,7 @@ public:
     // Comes on screen at once, before its controls are added.
     TPCIForm(QWidget *owner, const QString &cardName);
 
+    // The controls it was built with.
     QPlainTextEdit *PCIMemo() const { return FPCIMemo; }
     QPushButton *CloseButton() const { return FCloseButton; }
 
@@ -24,11 +25,15 @@ public:
     // more cards than that are ever asked for, whatever count a driver reports.
     static constexpr std::int32_t MaxCards = 256 * 32 * 8;
 
+private:
+    // The support component fills the listing; tests and benchmarks fill it too.
+    friend class TSetupSupporter;
+    friend class TPCIFormTestAccess;
+
     // Lists the descriptions of cards 0 to Count - 1 that are not empty; a
     // count of zero or less lists none.  True when at least one was listed.
     bool FillListing(std::int32_t count, const std::function<QString(std::int32_t)> &describe);
 
-private:
     QPlainTextEdit *FPCIMemo = nullptr;
     QPushButton *FCloseButton = nullptr;
 };

@@ -65,8 +65,8 @@ QWidget *TPopupForm::FindWindow(const QString &caption, int tag)
 
 QPoint TPopupForm::TakeIn(TRadioPanel *panel)
 {
-    OnActivate = panel->OnActivate;
-    OnDeactivate = panel->OnDeactivate;
+    FOnActivate = panel->OnActivate();
+    FOnDeactivate = panel->OnDeactivate();
     const QPoint laidOut = panel->pos();
     resize(panel->width(), panel->height() + panel->MemoHeight() + 51);
     panel->setParent(this);
@@ -228,7 +228,7 @@ void TPopupForm::FocusWindowChanged(QWindow *now)
     if (mine == FFormActive)
         return;
     FFormActive = mine;
-    TApplication::Raise(mine ? OnActivate : OnDeactivate, this);
+    TApplication::Raise(mine ? FOnActivate : FOnDeactivate, this);
 }
 
 // Esc does what Done does; a list whose choices are open closes them first.
@@ -243,6 +243,6 @@ void TPopupForm::keyPressEvent(QKeyEvent *event)
 // Accepting hides the window; it is never destroyed on close.
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
-    TApplication::Raise(OnClose, this);
+    TApplication::Raise(FOnClose, this);
     event->accept();
 }

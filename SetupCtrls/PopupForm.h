@@ -25,25 +25,44 @@ class TPopupForm : public QWidget
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
 
 public:
+    int Tag() const { return FTag; }
+    bool CloseOnLeave() const { return FCloseOnLeave; }
+
+    void SetTag(int value) { FTag = value; }
+    void SetCloseOnLeave(bool value) { FCloseOnLeave = value; }
+
     // The highlight owns the popup; the popup is a tool window of the
     // highlight's window.
     explicit TPopupForm(TBoardHighlight *highlight);
 
-    // The first top-level window captioned Caption whose "Tag" property is
-    // Tag (absent counts as 0); menus and tooltips are not windows here.
-    static QWidget *FindWindow(const QString &caption, int tag);
+    const TNotifyEvent &OnClose() const { return FOnClose; }
+    const TNotifyEvent &OnActivate() const { return FOnActivate; }
+    const TNotifyEvent &OnDeactivate() const { return FOnDeactivate; }
+    void SetOnClose(TNotifyEvent value) { FOnClose = std::move(value); }
+    void SetOnActivate(TNotifyEvent value) { FOnActivate = std::move(value); }
+    void SetOnDeactivate(TNotifyEvent value) { FOnDeactivate = std::move(value); }
 
+    // The group it belongs to and the controls it was built with.
     TBoardHighlight *Highlight() const { return FHighlight; }
-    bool CloseOnLeave() const { return FCloseOnLeave; }
-    int Tag() const { return FTag; }
     QStatusBar *PopupStatus() const { return FPopupStatus; }
     QPushButton *PreviousButton() const { return FPreviousButton; }
     QPushButton *NextButton() const { return FNextButton; }
     QPushButton *DoneButton() const { return FDoneButton; }
     QPlainTextEdit *StatusMemo() const { return FStatusMemo; }
 
-    void SetCloseOnLeave(bool value) { FCloseOnLeave = value; }
-    void SetTag(int value) { FTag = value; }
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The highlight builds, sizes and places its popup.
+    friend class TBoardHighlight;
+
+    // The first top-level window captioned Caption whose "Tag" property is
+    // Tag (absent counts as 0); menus and tooltips are not windows here.
+    static QWidget *FindWindow(const QString &caption, int tag);
 
     // Moves Panel in at the top-left corner and sizes the client area for it,
     // the memo and the buttons; returns where the panel stood before.
@@ -55,17 +74,6 @@ public:
     void CreateControls(int memoHeight, const QStringList &lines);
     void KeepOnScreen();
 
-    TNotifyEvent OnClose;
-    TNotifyEvent OnActivate;
-    TNotifyEvent OnDeactivate;
-
-protected:
-    bool event(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     QMargins Frame();
     static QWidget *FirstTabStop(QWidget *container);
     void NameLists(QWidget *panel, const QString &name);
@@ -86,4 +94,7 @@ private:
     QPushButton *FNextButton = nullptr;
     QPushButton *FDoneButton = nullptr;
     QPlainTextEdit *FStatusMemo = nullptr;
+    TNotifyEvent FOnClose;
+    TNotifyEvent FOnActivate;
+    TNotifyEvent FOnDeactivate;
 };

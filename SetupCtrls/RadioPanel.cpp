@@ -67,7 +67,7 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
         twoJumper->SetClosed(closing);
     }
     if (changed)
-        TApplication::Raise(OnRadioChange, jumper);
+        TApplication::Raise(FOnRadioChange, jumper);
 }
 
 bool TRadioPanel::Contains(const QWidget *widget) const
@@ -94,9 +94,9 @@ void TRadioPanel::FocusChanged(QWidget *old, QWidget *now)
         const bool entered = withinWindow || FFirstFocusPending;
         FFirstFocusPending = false;
         if (entered)
-            TApplication::Raise(OnEnter, this);
+            TApplication::Raise(FOnEnter, this);
     } else if (withinWindow) {
-        TApplication::Raise(OnExit, this);
+        TApplication::Raise(FOnExit, this);
     }
 }
 

@@ -27,15 +27,10 @@ class TRadioPanel : public QWidget
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
 
 public:
-    explicit TRadioPanel(QWidget *parent = nullptr);
-    // The size a new one has.
-    QSize sizeHint() const override { return DefaultSize; }
-
     bool RadioEnabled() const { return FRadioEnabled; }
     const QStringList &Lines() const { return FLines; }
     int MemoHeight() const { return FMemoHeight; }
     TAnchors FinalAnchors() const { return FFinalAnchors; }
-    bool InPopup() const { return FInPopup; }
     TColor Color() const { return FColor; }
     TBevelCut BevelOuter() const { return FBevelOuter; }
     TBevelCut BevelInner() const { return FBevelInner; }
@@ -47,32 +42,52 @@ public:
     // Takes effect at once only inside the popup; in the main window the
     // panel keeps its left and top anchors.
     void SetFinalAnchors(TAnchors value);
-    void SetInPopup(bool value) { FInPopup = value; }
     void SetColor(TColor value);
     void SetBevelOuter(TBevelCut value);
     void SetBevelInner(TBevelCut value);
     void SetBevelWidth(int value);
 
+    explicit TRadioPanel(QWidget *parent = nullptr);
+
+    const TRadioPanelChangeEvent &OnRadioChange() const { return FOnRadioChange; }
+    // Handed to the popup window, which raises them with itself as Sender.
+    const TNotifyEvent &OnActivate() const { return FOnActivate; }
+    const TNotifyEvent &OnDeactivate() const { return FOnDeactivate; }
+    // Raised when the keyboard focus moves into the panel from another control
+    // of the same window, and out again to one; a window activated again with
+    // its focus already inside the panel raises nothing.
+    const TNotifyEvent &OnEnter() const { return FOnEnter; }
+    const TNotifyEvent &OnExit() const { return FOnExit; }
+    void SetOnRadioChange(TRadioPanelChangeEvent value) { FOnRadioChange = std::move(value); }
+    void SetOnActivate(TNotifyEvent value) { FOnActivate = std::move(value); }
+    void SetOnDeactivate(TNotifyEvent value) { FOnDeactivate = std::move(value); }
+    void SetOnEnter(TNotifyEvent value) { FOnEnter = std::move(value); }
+    void SetOnExit(TNotifyEvent value) { FOnExit = std::move(value); }
+
+    // The size a new one has.
+    QSize sizeHint() const override { return DefaultSize; }
+
+    // Whether a popup has taken the panel in.
+    bool InPopup() const { return FInPopup; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The popup takes the panel in, the highlight gives it the popup's first
+    // focus, and a two-pin jumper asks for the radio rule; tests reach them too.
+    friend class TPopupForm;
+    friend class TBoardHighlight;
+    friend class TTwoJumper;
+    friend class TRadioPanelTestAccess;
+
+    void SetInPopup(bool value) { FInPopup = value; }
     // The radio rule: Jumper closes, every other two-pin jumper of the panel opens.
     void SelectJumper(TTwoJumper *jumper);
     // The popup's first focus: it arrives with the popup's activation, from
     // another window, and still counts as entering the panel, once.
     void TakeFirstFocus();
 
-    TRadioPanelChangeEvent OnRadioChange;
-    // Handed to the popup window, which raises them with itself as Sender.
-    TNotifyEvent OnActivate;
-    TNotifyEvent OnDeactivate;
-    // Raised when the keyboard focus moves into the panel from another control
-    // of the same window, and out again to one; a window activated again with
-    // its focus already inside the panel raises nothing.
-    TNotifyEvent OnEnter;
-    TNotifyEvent OnExit;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
     static constexpr QSize DefaultSize{194, 100};
     void FocusChanged(QWidget *old, QWidget *now);
     bool Contains(const QWidget *widget) const;
@@ -88,4 +103,9 @@ private:
     TBevelCut FBevelOuter = bvNone;
     TBevelCut FBevelInner = bvNone;
     int FBevelWidth = 1;
+    TRadioPanelChangeEvent FOnRadioChange;
+    TNotifyEvent FOnActivate;
+    TNotifyEvent FOnDeactivate;
+    TNotifyEvent FOnEnter;
+    TNotifyEvent FOnExit;
 };

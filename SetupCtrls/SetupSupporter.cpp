@@ -34,7 +34,7 @@ TSetupSupporter::TSetupSupporter(QWidget *owner)
     : QObject(owner)
     , FTimer(new TTimerWindow(this))
 {
-    FTimer->OnTimer = [this] { TimerTick(); };
+    FTimer->SetOnTimer([this] { TimerTick(); });
 }
 
 // Ends a run without giving the buttons back.  No timer is started again here,

@@ -34,14 +34,6 @@ class TSetupSupporter : public QObject
     Q_PROPERTY(bool bSeries READ bSeries WRITE SetbSeries)
 
 public:
-    // Owner's window is the application's main window: it receives the title
-    // line and owns the windows and the menu entry.
-    explicit TSetupSupporter(QWidget *owner);
-    ~TSetupSupporter() override;
-
-    // Each entry is indexed with 8 bits.
-    static constexpr std::size_t MaxCalibDisplays = 256;
-
     const QString &CompanyName() const { return FCompanyName; }
     const QString &CardNameA() const { return FCardNameA; }
     const QString &CardNameB() const { return FCardNameB; }
@@ -61,6 +53,11 @@ public:
     void SetChannels(quint8 value) { FChannels = value; }
     void SetChangeButtons(bool value) { FChangeButtons = value; }
     void SetbSeries(bool value) { FbSeries = value; }
+
+    // Owner's window is the application's main window: it receives the title
+    // line and owns the windows and the menu entry.
+    explicit TSetupSupporter(QWidget *owner);
+    ~TSetupSupporter() override;
 
     const TNotifyEvent &OnBeginCalib() const { return FOnBeginCalib; }
     const TPCIEvent &OnGetCardString() const { return FOnGetCardString; }
@@ -95,9 +92,9 @@ public:
     void HookIdleAfterPhotograph(TBoardImage *board);
     // Builds once; later calls build nothing.
     void CreateSupportWindows();
-    void DisplayPCIClick(QObject *sender);
-    // Hides the window that holds the clicked button.
-    void CloseButtonClick(QObject *sender);
+
+    // Each entry is indexed with 8 bits.
+    static constexpr std::size_t MaxCalibDisplays = 256;
 
     // False, and nothing registered, when the list is full.
     bool AddCalibDisplay(const TCalibDisplay &display);
@@ -114,14 +111,21 @@ public:
     // too short gets empty items up to it, so item N always shows channel N.
     void ShowChannel(quint8 channel, const QString &text);
 
-    // Runs the timer while the help window is pending or a run is in progress;
-    // throws EOutOfResources when the system refuses it.
-    void UpdateTimer();
-
     // CardNameB when UseCardNameB is set, else CardNameA.
     QString CardName() const;
 
 private:
+    // The tests' seam, defined only in their sources.
+    friend class TSetupSupporterTestAccess;
+
+    // The handlers of the File-menu entry and of the windows' Close buttons.
+    void DisplayPCIClick(QObject *sender);
+    // Hides the window that holds the clicked button.
+    void CloseButtonClick(QObject *sender);
+    // Runs the timer while the help window is pending or a run is in progress;
+    // throws EOutOfResources when the system refuses it.
+    void UpdateTimer();
+
     QWidget *MainWindow() const;
     QLabel *CreateHeaderLabel(QWidget *mainWindow) const;
     void AddDisplayPCIEntry(QWidget *mainWindow, const QString &cardName);

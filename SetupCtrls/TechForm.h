@@ -12,13 +12,18 @@ class TTechForm : public TSupportForm
 public:
     TTechForm(QWidget *owner, const QString &supportText);
 
+    // The controls it was built with.
     QPlainTextEdit *TechMemo() const { return FTechMemo; }
     QPushButton *CloseButton() const { return FCloseButton; }
+
+private:
+    // The support component writes the support text; tests read it too.
+    friend class TSetupSupporter;
+    friend class TTechFormTestAccess;
 
     // Paragraphs are separated by CR LF CR LF.
     static QString SupportText(const QString &companyName, const QString &callHow);
 
-private:
     QPlainTextEdit *FTechMemo = nullptr;
     QPushButton *FCloseButton = nullptr;
 };

@@ -12,8 +12,6 @@ class TThreeJumper : public TJumperControl
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
 
 public:
-    explicit TThreeJumper(QWidget *parent = nullptr);
-
     TJumperState JumperState() const { return FJumperState; }
     bool AllowOpen() const { return FAllowOpen; }
 
@@ -21,6 +19,8 @@ public:
     void SetJumperState(TJumperState value);
     // Forbidding the open state moves an open jumper to jsLeft.
     void SetAllowOpen(bool value);
+
+    explicit TThreeJumper(QWidget *parent = nullptr);
 
 protected:
     void DrawPicture(TGdiCanvas &canvas, int width, int height) override;

@@ -36,11 +36,11 @@ void TTimerWindow::Stop()
 // ticks are dropped, so passes never overlap and reports never pile up.
 void TTimerWindow::timerEvent(QTimerEvent *)
 {
-    if (FInTick || !OnTimer)
+    if (FInTick || !FOnTimer)
         return;
     FInTick = true;
     const QPointer<TTimerWindow> alive(this);
-    TApplication::Raise(OnTimer);
+    TApplication::Raise(FOnTimer);
     if (alive) // a handler may have closed the program's window, and us with it
         FInTick = false;
 }

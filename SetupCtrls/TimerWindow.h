@@ -13,7 +13,8 @@ public:
     explicit TTimerWindow(QObject *parent);
     ~TTimerWindow() override;
 
-    std::function<void()> OnTimer;
+    const std::function<void()> &OnTimer() const { return FOnTimer; }
+    void SetOnTimer(std::function<void()> value) { FOnTimer = std::move(value); }
 
     // False when the system refuses the timer.
     bool Start(int intervalMs);
@@ -31,4 +32,5 @@ private:
     int FTimerId = 0;
     bool FRefused = false;
     bool FInTick = false;
+    std::function<void()> FOnTimer;
 };

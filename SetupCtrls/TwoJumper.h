@@ -12,10 +12,10 @@ class TTwoJumper : public TJumperControl
     Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
 
 public:
-    explicit TTwoJumper(QWidget *parent = nullptr);
-
     bool Closed() const { return FClosed; }
     void SetClosed(bool value);
+
+    explicit TTwoJumper(QWidget *parent = nullptr);
 
 protected:
     void DrawPicture(TGdiCanvas &canvas, int width, int height) override;

@@ -89,10 +89,10 @@ void TMainForm::ConnectEvents()
     // activated is raised only by the user's pick, never by setting the index from code.
     connect(FUi->ClockBox, &QComboBox::activated, this, [this] { ClockBoxChange(FUi->ClockBox); });
     connect(FUi->Slot8Box, &QComboBox::activated, this, [this] { Slot8BoxChange(FUi->Slot8Box); });
-    FUi->ClockJumper->OnClick = [this](QObject *sender) { ClockJumperClick(sender); };
-    FUi->Slot8Jumper->OnClick = [this](QObject *sender) { Slot8JumperClick(sender); };
-    FUi->BENPanel->OnEnter = [this](QObject *sender) { BENPanelEnter(sender); };
-    FUi->IENPanel->OnEnter = [this](QObject *sender) { IENPanelEnter(sender); };
+    FUi->ClockJumper->SetOnClick([this](QObject *sender) { ClockJumperClick(sender); });
+    FUi->Slot8Jumper->SetOnClick([this](QObject *sender) { Slot8JumperClick(sender); });
+    FUi->BENPanel->SetOnEnter([this](QObject *sender) { BENPanelEnter(sender); });
+    FUi->IENPanel->SetOnEnter([this](QObject *sender) { IENPanelEnter(sender); });
 }
 
 void TMainForm::FormCreate(QObject *)

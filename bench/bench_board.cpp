@@ -5,8 +5,9 @@
 #include "BitmapGraphic.h"
 #include "BoardHighlight.h"
 #include "BoardImage.h"
-#include "PopupForm.h"
 #include "CountingAllocator.h"
+#include "PopupForm.h"
+#include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -79,8 +80,8 @@ void MeasurePaints(TBoardImage &board)
     QImage target(ring->size(), QImage::Format_RGB32);
     QPainter painter(&target);
 
-    const TFigure bare = Measure([&] { painter.drawImage(0, 0, ring->IdleImage()); });
-    TCopyOnly copyOnly(ring->IdleImage());
+    const TFigure bare = Measure([&] { painter.drawImage(0, 0, TBoardHighlightTestAccess::IdleImage(ring)); });
+    TCopyOnly copyOnly(TBoardHighlightTestAccess::IdleImage(ring));
     const TFigure copyWidget = Measure([&] { copyOnly.render(&painter); });
     const TFigure ringPaint = Measure([&] { ring->render(&painter); });
     std::printf("%-34s %8.0f ns  %.2f allocations\n", "block copy of a 65x65 image", bare.Ns,
@@ -106,7 +107,7 @@ void MeasureOpenings(TBoardImage &board)
     for (TBoardHighlight *ring : fresh) {
         QElapsedTimer timer;
         timer.start();
-        ring->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(ring, false);
         first.push_back(timer.nsecsElapsed());
         ring->Popup()->close();
         QCoreApplication::processEvents();
@@ -115,7 +116,7 @@ void MeasureOpenings(TBoardImage &board)
     for (int i = 0; i < rings; ++i) {
         QElapsedTimer timer;
         timer.start();
-        ring->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(ring, false);
         later.push_back(timer.nsecsElapsed());
         ring->Popup()->close();
         QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "DriverLibrary.h"
 #include "PCIForm.h"
 #include "TELLUX.h"
+#include "tests/PCIFormTestAccess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,7 +63,7 @@ double ListingMs(TPCIForm &form)
     timer.start();
     TELLUX::LoadDriverLibrary();
     const std::int32_t count = TELLUX::GetNumCards ? TELLUX::GetNumCards() : 0;
-    form.FillListing(count, [](std::int32_t index) { return CardDescription(index); });
+    TPCIFormTestAccess::FillListing(&form, count, [](std::int32_t index) { return CardDescription(index); });
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

@@ -8,6 +8,7 @@
 #include "BoardImage.h"
 #include "PaintEvents.h"
 #include "TwoJumper.h"
+#include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,7 +101,8 @@ int main(int argc, char *argv[])
     boardShown.setDevicePixelRatio(2);
     board->render(&boardShown);
     Compare(application, "board image paint at 2x", *board, boardShown, window, QPoint(640, 0));
-    Compare(application, "ring paint at 2x", *ring, ring->IdleImage(), window, QPoint(1300, 200));
+    Compare(application, "ring paint at 2x", *ring, TBoardHighlightTestAccess::IdleImage(ring), window,
+            QPoint(1300, 200));
     const QImage jumperShown = jumper->grab().toImage().convertToFormat(QImage::Format_RGB32);
     Compare(application, "jumper paint at 2x", *jumper, jumperShown, window, QPoint(1300, 300));
     return 0;

@@ -3,6 +3,7 @@
 
 #include "BoardImage.h"
 #include "JpegImage.h"
+#include "tests/BoardImageTestAccess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -86,7 +87,7 @@ int main(int argc, char *argv[])
     QPainter painter(&target);
     const int paints = 400;
     const double barePaint = MedianNs(paints, [&] { painter.drawImage(QRect(0, 0, 600, 418), bitmap); });
-    const double ourPaint = MedianNs(paints, [&] { board.PaintContent(painter); });
+    const double ourPaint = MedianNs(paints, [&] { TBoardImageTestAccess::PaintContent(&board, painter); });
     Report("paint board image (every paint)", ourPaint, barePaint);
     return 0;
 }

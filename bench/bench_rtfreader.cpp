@@ -4,6 +4,7 @@
 
 #include "HelpForm.h"
 #include "RtfReader.h"
+#include "tests/HelpFormTestAccess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,8 +42,8 @@ void Report(const char *name, const QByteArray &rtf, int rounds)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    const QByteArray help = THelpForm::HelpText(QStringLiteral("KIRVO"), QStringLiteral("RX-LINE-77(Q)/55Q"),
-                                                QStringLiteral(" Series"), true, true);
+    const QByteArray help = THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), QStringLiteral("RX-LINE-77(Q)/55Q"),
+                                                          QStringLiteral(" Series"), true, true);
     Report("help text", help, 200);
     Report("nesting 1M deep", QByteArray(1 << 20, '{') + "x" + QByteArray(1 << 20, '}'), 3);
     Report("control word 1M letters", "\\" + QByteArray(1 << 20, 'a'), 3);

@@ -10,6 +10,7 @@
 #include "JpegImage.h"
 #include "MainForm.h"
 #include "PaintEvents.h"
+#include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,7 +112,7 @@ void MeasureFullRepaint(TBenchApplication &application, TMainForm &form, const Q
 void MeasureRingPaint(TBenchApplication &application, TBoardImage &board, TBoardHighlight &ring)
 {
     // The copy-only widget stands beside the photograph, where no ring is.
-    auto *copyOnly = new TCopyOnly(&board, ring.IdleImage());
+    auto *copyOnly = new TCopyOnly(&board, TBoardHighlightTestAccess::IdleImage(&ring));
     copyOnly->setGeometry(board.width() - ring.width(), board.height() - ring.height(), ring.width(),
                           ring.height());
     copyOnly->show();
@@ -119,7 +120,7 @@ void MeasureRingPaint(TBenchApplication &application, TBoardImage &board, TBoard
 
     QImage target(ring.size(), QImage::Format_RGB32);
     QPainter painter(&target);
-    const QImage &image = ring.IdleImage();
+    const QImage &image = TBoardHighlightTestAccess::IdleImage(&ring);
     const int rounds = 3001;
     std::vector<TSample> rings;
     std::vector<TSample> copies;

@@ -7,6 +7,7 @@
 #include "AccessibleNotice.h"
 #include "Application.h"
 #include "BoardFixture.h"
+#include "BoardHighlightTestAccess.h"
 #include "FormComponent.h"
 #include "MainForm.h"
 #include "ThreeJumper.h"
@@ -169,7 +170,7 @@ private slots:
     void photographListsRingsInStoredOrder()
     {
         auto *board = Child<TBoardImage>("BoardImage1");
-        Child<TBoardHighlight>("IENHighlight1")->SetPopupActive(true, true);
+        TBoardHighlightTestAccess::SetPopupActive(Child<TBoardHighlight>("IENHighlight1"), true, true);
         QCOMPARE(board->children().last()->objectName(), QStringLiteral("IENHighlight2"));
 
         QAccessibleInterface *photograph = Accessible(board);
@@ -188,8 +189,11 @@ private slots:
         auto *second = Child<TBoardHighlight>("IENHighlight2");
         auto *panel = Child<TRadioPanel>("IENPanel");
         int enters = 0;
-        const TNotifyEvent enter = panel->OnEnter;
-        panel->OnEnter = [&enters, enter](QObject *sender) { ++enters; enter(sender); };
+        const TNotifyEvent enter = panel->OnEnter();
+        panel->SetOnEnter([&enters, enter](QObject *sender) {
+            ++enters;
+            enter(sender);
+        });
 
         // The member pressed builds the group's popup.
         Accessible(second)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -338,7 +342,7 @@ private slots:
     {
         auto *ben = Child<TBoardHighlight>("BENHighlight");
         auto *ien = Child<TBoardHighlight>("IENHighlight1");
-        ben->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(ben, false);
         QVERIFY(ben->Popup() && !ben->Pinned());
 
         QAccessibleActionInterface *action = Accessible(ien)->actionInterface();
@@ -353,7 +357,7 @@ private slots:
         QVERIFY(!ben->PopupActive());
 
         // The pointer leaving the hovered ring closes its popup as ever.
-        ben->MouseLeave(false);
+        TBoardHighlightTestAccess::MouseLeave(ben, false);
         QCOMPARE(OpenPopups("Buffer Enabling"), 0);
         QVERIFY(!ben->Hot());
         QCOMPARE(OpenPopups("Interrupt Enable"), 1);
@@ -425,9 +429,9 @@ private slots:
     {
         auto *ring = Child<TBoardHighlight>("BENHighlight");
         QTRY_VERIFY(ring->ImagesReady());
-        const QImage idle = ring->IdleImage();
-        const QImage lit = ring->LitImage();
-        const QImage glow = ring->GlowImage();
+        const QImage idle = TBoardHighlightTestAccess::IdleImage(ring);
+        const QImage lit = TBoardHighlightTestAccess::LitImage(ring);
+        const QImage glow = TBoardHighlightTestAccess::GlowImage(ring);
         const QImage unfocused = ring->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(unfocused, idle);
 
@@ -440,9 +444,9 @@ private slots:
 
         Child<QWidget>("IENHighlight1")->setFocus(Qt::TabFocusReason);
         QCOMPARE(ring->grab().toImage().convertToFormat(QImage::Format_RGB32), idle);
-        QCOMPARE(ring->IdleImage(), idle);
-        QCOMPARE(ring->LitImage(), lit);
-        QCOMPARE(ring->GlowImage(), glow);
+        QCOMPARE(TBoardHighlightTestAccess::IdleImage(ring), idle);
+        QCOMPARE(TBoardHighlightTestAccess::LitImage(ring), lit);
+        QCOMPARE(TBoardHighlightTestAccess::GlowImage(ring), glow);
     }
 
     // A window activated with the mouse shows no mark, and a click leaves
@@ -452,7 +456,8 @@ private slots:
         auto *ring = Child<TBoardHighlight>("IENHighlight1");
         QTRY_VERIFY(ring->ImagesReady());
         ring->setFocus(Qt::ActiveWindowFocusReason);
-        QCOMPARE(ring->grab().toImage().convertToFormat(QImage::Format_RGB32), ring->IdleImage());
+        QCOMPARE(ring->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 TBoardHighlightTestAccess::IdleImage(ring));
 
         Child<TBoardHighlight>("BENHighlight")->Press();
         auto *jumper = Child<TThreeJumper>("ClockJumper");

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "BoardHighlightTestAccess.h"
 
 #include <QtTest>
 
@@ -133,7 +134,7 @@ private slots:
         QFETCH(QPoint, pixel);
         QFETCH(QRgb, expected);
         QImage image = Uniform(17, 17, Base);
-        TBoardHighlight::ShadeEllipse(image, 17, 17, 0x0000FFFF, strength, whiteCore);
+        TBoardHighlightTestAccess::ShadeEllipse(image, 17, 17, 0x0000FFFF, strength, whiteCore);
         QCOMPARE(image.pixel(pixel), expected);
     }
 
@@ -149,7 +150,7 @@ private slots:
     {
         QFETCH(QSize, ring);
         QImage image = Uniform(17, 17, Base);
-        TBoardHighlight::ShadeEllipse(image, ring.width(), ring.height(), 0x0000FFFF, 1.0f, true);
+        TBoardHighlightTestAccess::ShadeEllipse(image, ring.width(), ring.height(), 0x0000FFFF, 1.0f, true);
         QCOMPARE(image, Uniform(17, 17, Base));
     }
 
@@ -164,7 +165,9 @@ private slots:
         QVERIFY(highlight->ImagesReady());
 
         const QImage photo = Gradient(200, 150);
-        const QList<QImage> images{highlight->IdleImage(), highlight->LitImage(), highlight->GlowImage()};
+        const QList<QImage> images{TBoardHighlightTestAccess::IdleImage(highlight),
+                                   TBoardHighlightTestAccess::LitImage(highlight),
+                                   TBoardHighlightTestAccess::GlowImage(highlight)};
         for (const QImage &image : images) {
             QCOMPARE(image.size(), QSize(17, 17));
             QCOMPARE(image.format(), QImage::Format_RGB32);
@@ -173,10 +176,10 @@ private slots:
                 QCOMPARE(image.pixel(0, i), photo.pixel(34, 72 + i));
             }
         }
-        QCOMPARE(highlight->IdleImage().pixel(8, 8), qRgb(59, 94, 111));
-        QCOMPARE(highlight->LitImage().pixel(8, 8), qRgb(68, 101, 106));
-        QCOMPARE(highlight->GlowImage().pixel(8, 8), qRgb(76, 108, 102));
-        QCOMPARE(highlight->GlowImage().pixel(15, 8), qRgb(255, 255, 255));
+        QCOMPARE(TBoardHighlightTestAccess::IdleImage(highlight).pixel(8, 8), qRgb(59, 94, 111));
+        QCOMPARE(TBoardHighlightTestAccess::LitImage(highlight).pixel(8, 8), qRgb(68, 101, 106));
+        QCOMPARE(TBoardHighlightTestAccess::GlowImage(highlight).pixel(8, 8), qRgb(76, 108, 102));
+        QCOMPARE(TBoardHighlightTestAccess::GlowImage(highlight).pixel(15, 8), qRgb(255, 255, 255));
     }
 
     void imagesFromAnyOtherParentShowItsBackground()
@@ -190,7 +193,7 @@ private slots:
         auto *highlight = new TBoardHighlight(&parent);
         highlight->setGeometry(20, 20, 17, 17);
         FirstPaint(highlight);
-        QCOMPARE(highlight->IdleImage().pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(TBoardHighlightTestAccess::IdleImage(highlight).pixel(0, 0), qRgb(255, 0, 0));
         QCOMPARE(highlight->HostMenu(), nullptr);
     }
 
@@ -210,7 +213,7 @@ private slots:
         auto *highlight = new TBoardHighlight(&board);
         highlight->setGeometry(QRect(QPoint(10, 10), ring));
         FirstPaint(highlight);
-        QCOMPARE(highlight->GlowImage(), Uniform(ring.width(), ring.height(), Base));
+        QCOMPARE(TBoardHighlightTestAccess::GlowImage(highlight), Uniform(ring.width(), ring.height(), Base));
     }
 
     void paintCopiesTheImageOfTheState_data()
@@ -235,9 +238,11 @@ private slots:
         highlight->SetCreatePopup(false);
         FirstPaint(highlight);
         if (hot)
-            highlight->MouseEnter(false);
-        highlight->SetPopupActive(popupActive, false);
-        const QImage expected[] = {highlight->IdleImage(), highlight->LitImage(), highlight->GlowImage()};
+            TBoardHighlightTestAccess::MouseEnter(highlight, false);
+        TBoardHighlightTestAccess::SetPopupActive(highlight, popupActive, false);
+        const QImage expected[] = {TBoardHighlightTestAccess::IdleImage(highlight),
+                                   TBoardHighlightTestAccess::LitImage(highlight),
+                                   TBoardHighlightTestAccess::GlowImage(highlight)};
         QCOMPARE(highlight->grab().toImage().convertToFormat(QImage::Format_RGB32), expected[image]);
     }
 
@@ -249,11 +254,11 @@ private slots:
         board.Picture()->SetGraphic(std::make_unique<TBitmapGraphic>(Gradient(200, 150)));
         auto *highlight = new TBoardHighlight(&board);
         FirstPaint(highlight);
-        const QImage yellow = highlight->IdleImage();
+        const QImage yellow = TBoardHighlightTestAccess::IdleImage(highlight);
         highlight->SetHighlightType(htCalibration);
         highlight->resize(40, 40);
         FirstPaint(highlight);
-        QCOMPARE(highlight->IdleImage(), yellow);
+        QCOMPARE(TBoardHighlightTestAccess::IdleImage(highlight), yellow);
         QCOMPARE(highlight->grab().toImage().copy(0, 0, 40, 40).convertToFormat(QImage::Format_RGB32),
                  yellow.copy(0, 0, 40, 40));
     }
@@ -267,14 +272,14 @@ private slots:
         TBoardHighlight *ien2 = Ring(&board, "&Interrupt Enable");
         TBoardHighlight *ben = Ring(&board, "&Buffer Enabling");
         TBoardHighlight *red = Ring(&board, "&Interrupt Enable", htCalibration);
-        ien1->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(ien1, false);
         QVERIFY(ien1->Hot());
         QVERIFY(ien2->Hot());
         QVERIFY(!ben->Hot());
         QVERIFY(!red->Hot());
 
         // Without a popup to close, nothing clears the lit look.
-        ien1->MouseLeave(false);
+        TBoardHighlightTestAccess::MouseLeave(ien1, false);
         QVERIFY(ien1->Hot());
         QVERIFY(ien2->Hot());
     }
@@ -284,9 +289,9 @@ private slots:
         TBoardImage board;
         TBoardHighlight *ien1 = Ring(&board, "&Interrupt Enable");
         TBoardHighlight *ien2 = Ring(&board, "&Interrupt Enable");
-        ien1->MouseEnter(false);
-        ien2->ClearHot();
-        ien1->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(ien1, false);
+        TBoardHighlightTestAccess::ClearHot(ien2);
+        TBoardHighlightTestAccess::MouseEnter(ien1, false);
         QVERIFY(!ien2->Hot());
     }
 
@@ -295,7 +300,7 @@ private slots:
         TBoardImage board;
         TBoardHighlight *ien1 = Ring(&board, "&Interrupt Enable");
         TBoardHighlight *ien2 = Ring(&board, "&Interrupt Enable");
-        ien1->MouseLeave(false);
+        TBoardHighlightTestAccess::MouseLeave(ien1, false);
         QVERIFY(!ien1->Hot());
         QVERIFY(!ien2->Hot());
         QCOMPARE(ien1->Popup(), nullptr);
@@ -323,7 +328,7 @@ private slots:
             parent = std::make_unique<QWidget>();
         TBoardHighlight *first = Ring(parent.get(), "&Interrupt Enable");
         TBoardHighlight *second = Ring(parent.get(), "&Interrupt Enable");
-        first->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(first, false);
         QCOMPARE(second->Hot(), siblingLit);
     }
 
@@ -335,13 +340,13 @@ private slots:
         TBoardHighlight *ben = Ring(&board, "&Buffer Enabling");
         TBoardHighlight *ien2 = Ring(&board, "&Interrupt Enable");
         TBoardHighlight *other = Ring(&board, "&Other");
-        ien2->SetPopupActive(true, true);
+        TBoardHighlightTestAccess::SetPopupActive(ien2, true, true);
         QCOMPARE(board.children(), (QObjectList{ben, other, ien2, ien1}));
         QVERIFY(ien1->PopupActive());
         QVERIFY(ien2->PopupActive());
         QVERIFY(!ben->PopupActive());
 
-        ien2->SetPopupActive(false, true);
+        TBoardHighlightTestAccess::SetPopupActive(ien2, false, true);
         QVERIFY(!ien1->PopupActive());
         QVERIFY(!ien2->PopupActive());
     }
@@ -363,7 +368,7 @@ private slots:
         highlight->SetCreatePopup(false);
         QVERIFY(fixture.Show());
         QList<QObject *> senders;
-        highlight->OnClick = [&senders](QObject *sender) { senders << sender; };
+        highlight->SetOnClick([&senders](QObject *sender) { senders << sender; });
         QTest::mousePress(highlight, Qt::LeftButton, {}, QPoint(30, 30));
         QTest::mouseRelease(highlight, Qt::LeftButton, {}, release);
         QCOMPARE(senders.size(), clicks);

@@ -1,6 +1,7 @@
 #include "BitmapGraphic.h"
-#include "BoardImage.h"
 #include "BoardHighlight.h"
+#include "BoardImage.h"
+#include "BoardImageTestAccess.h"
 #include "PaintCounter.h"
 
 #include <QFile>
@@ -161,7 +162,7 @@ private slots:
         board.resize(200, 100);
         board.SetStretch(stretch);
         board.SetCenter(center);
-        QCOMPARE(board.DestRect(), expected);
+        QCOMPARE(TBoardImageTestAccess::DestRect(&board), expected);
     }
 
     void showsBackgroundForDamagedPhotograph()
@@ -296,7 +297,7 @@ private slots:
         board.SetAlign(TAlign(align));
         int width = 55;
         int height = 77;
-        QVERIFY(board.CanAutoSize(width, height));
+        QVERIFY(TBoardImageTestAccess::CanAutoSize(&board, width, height));
         QCOMPARE(QSize(width, height), expected);
     }
 

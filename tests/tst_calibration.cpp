@@ -2,6 +2,7 @@
 #include "MessageBox.h"
 #include "OutOfResources.h"
 #include "SetupSupporter.h"
+#include "SetupSupporterTestAccess.h"
 #include "TimerWindowTestAccess.h"
 
 #include <QComboBox>
@@ -376,7 +377,7 @@ void TestCalibration::passesNeverOverlap()
     int begunDuringWait = -1;
     FSupporter->SetOnGetCalibString([&](QObject *, quint8 channel, bool &itsAllBad) {
         if (FBegun == 1 && channel == 0) {
-            FSupporter->UpdateTimer();
+            TSetupSupporterTestAccess::UpdateTimer(FSupporter);
             const int begun = FBegun;
             QTest::qWait(350);
             begunDuringWait = FBegun - begun;

@@ -1,4 +1,5 @@
 #include "HelpForm.h"
+#include "HelpFormTestAccess.h"
 #include "RtfReader.h"
 #include "TextProbe.h"
 
@@ -53,8 +54,9 @@ void TestHelpText::helpTextFormatting()
     QFETCH(QColor, colour);
 
     QTextDocument document;
-    TRtfReader::Load(THelpForm::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
-                     &document);
+    TRtfReader::Load(
+        THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
+        &document);
     const QTextCharFormat format = FormatOf(document, text);
     QVERIFY2(format.isValid(), qPrintable(text));
     QCOMPARE(format.fontFamilies().toStringList(), QStringList{QStringLiteral("Verdana")});
@@ -66,8 +68,9 @@ void TestHelpText::helpTextFormatting()
 void TestHelpText::helpTextParagraphs()
 {
     QTextDocument document;
-    TRtfReader::Load(THelpForm::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
-                     &document);
+    TRtfReader::Load(
+        THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
+        &document);
     const QStringList paragraphs = document.toPlainText().split(QLatin1Char('\n'));
     // Each \par\par leaves an empty paragraph between two of text.
     QCOMPARE(paragraphs.size(), 17);
@@ -100,7 +103,7 @@ void TestHelpText::insertedNamesShowAsWritten()
     QFETCH(QString, card);
 
     QTextDocument document;
-    TRtfReader::Load(THelpForm::HelpText(company, card, QStringLiteral(" Series"), false, true), &document);
+    TRtfReader::Load(THelpFormTestAccess::HelpText(company, card, QStringLiteral(" Series"), false, true), &document);
     const QStringList paragraphs = document.toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(paragraphs.value(0), company + QLatin1Char(' ') + card + QStringLiteral(" Series Settings Program"));
     QCOMPARE(paragraphs.value(12), QStringLiteral("To see a list of ") + card

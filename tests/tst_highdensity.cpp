@@ -5,7 +5,9 @@
 
 #include "BitmapGraphic.h"
 #include "BoardHighlight.h"
+#include "BoardHighlightTestAccess.h"
 #include "BoardImage.h"
+#include "BoardImageTestAccess.h"
 #include "GdiCanvas.h"
 #include "ImageProbe.h"
 #include "JpegImage.h"
@@ -261,14 +263,15 @@ private slots:
         beneath.setDevicePixelRatio(ratio);
         QPainter painter(&beneath);
         painter.translate(-ring->pos());
-        host.Board->PaintContent(painter);
+        TBoardImageTestAccess::PaintContent(host.Board, painter);
         painter.end();
-        const QList<std::pair<const QImage *, float>> images{
-            {&ring->IdleImage(), 0.5f}, {&ring->LitImage(), 0.75f}, {&ring->GlowImage(), 1.0f}};
+        const QList<std::pair<const QImage *, float>> images{{&TBoardHighlightTestAccess::IdleImage(ring), 0.5f},
+                                                             {&TBoardHighlightTestAccess::LitImage(ring), 0.75f},
+                                                             {&TBoardHighlightTestAccess::GlowImage(ring), 1.0f}};
         for (const auto &[image, strength] : images) {
             QImage expected = beneath;
-            TBoardHighlight::ShadeEllipse(expected, device.width(), device.height(), Yellow, strength,
-                                          image == &ring->GlowImage());
+            TBoardHighlightTestAccess::ShadeEllipse(expected, device.width(), device.height(), Yellow, strength,
+                                                    image == &TBoardHighlightTestAccess::GlowImage(ring));
             QCOMPARE(image->size(), device);
             QCOMPARE(image->devicePixelRatio(), ratio);
             QCOMPARE(*image, expected);
@@ -373,15 +376,15 @@ private slots:
         moved.Window.move(ScreenOfRatio(moves.front())->geometry().topLeft() + QPoint(40, 40));
         for (qreal ratio : moves)
             PutOn(moved.Window, ratio);
-        QTRY_COMPARE(ring->IdleImage().devicePixelRatio(), moves.back());
+        QTRY_COMPARE(TBoardHighlightTestAccess::IdleImage(ring).devicePixelRatio(), moves.back());
         const QImage movedScreen = Screen(moved.Window);
 
         TBoardWindow fresh;
         TBoardHighlight *freshRing = build(fresh);
         PutOn(fresh.Window, moves.back());
         QTRY_VERIFY(freshRing->ImagesReady());
-        QCOMPARE(ring->IdleImage(), freshRing->IdleImage());
-        QCOMPARE(ring->GlowImage(), freshRing->GlowImage());
+        QCOMPARE(TBoardHighlightTestAccess::IdleImage(ring), TBoardHighlightTestAccess::IdleImage(freshRing));
+        QCOMPARE(TBoardHighlightTestAccess::GlowImage(ring), TBoardHighlightTestAccess::GlowImage(freshRing));
         QCOMPARE(movedScreen, Screen(fresh.Window));
     }
 };

@@ -1,6 +1,8 @@
 #include "BoardFixture.h"
+#include "BoardHighlightTestAccess.h"
 
 #include "HighlightMenu.h"
+#include "HighlightMenuTestAccess.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -122,8 +124,8 @@ private slots:
         FirstPaint(ien1);
         const QList<QAction *> entries = fixture.Category(Settings)->actions();
         QCOMPARE(Captions(entries), (QStringList{InterruptEnable, BufferEnabling}));
-        QCOMPARE(THighlightMenu::BoundHighlight(entries[0]), ien2);
-        QCOMPARE(THighlightMenu::BoundHighlight(entries[1]), ben);
+        QCOMPARE(THighlightMenuTestAccess::BoundHighlight(entries[0]), ien2);
+        QCOMPARE(THighlightMenuTestAccess::BoundHighlight(entries[1]), ben);
         QCOMPARE(ien1->HostMenu(), fixture.Menu);
     }
 
@@ -136,8 +138,8 @@ private slots:
         QVERIFY(category);
         QVERIFY(category->actions().isEmpty());
 
-        untitled->MouseEnter(false);
-        untitled->Click();
+        TBoardHighlightTestAccess::MouseEnter(untitled, false);
+        TBoardHighlightTestAccess::Click(untitled);
         QTest::mouseClick(untitled->Popup()->NextButton(), Qt::LeftButton);
         QVERIFY(OpenAndPinned(untitled));
     }
@@ -159,12 +161,12 @@ private slots:
         TBoardHighlight *ien2 = fixture.AddHighlight(InterruptEnable, htSettings, QPoint(100, 10));
         QVERIFY(fixture.Show());
         if (otherMemberOwnsPopup) {
-            ien2->MouseEnter(false);
+            TBoardHighlightTestAccess::MouseEnter(ien2, false);
             ien2->Popup()->close();
         }
         TBoardHighlight *owner = otherMemberOwnsPopup ? ien2 : ien1;
         QAction *entry = fixture.Category(Settings)->actions().first();
-        QCOMPARE(THighlightMenu::BoundHighlight(entry), ien1);
+        QCOMPARE(THighlightMenuTestAccess::BoundHighlight(entry), ien1);
 
         entry->trigger();
         QVERIFY(OpenAndPinned(owner));
@@ -258,8 +260,8 @@ private slots:
         QVERIFY(fixture.Show());
         QCOMPARE(ring->HostMenu(), nullptr);
         QCOMPARE(fixture.Category(Settings), nullptr);
-        ring->MouseEnter(false);
-        ring->Click();
+        TBoardHighlightTestAccess::MouseEnter(ring, false);
+        TBoardHighlightTestAccess::Click(ring);
         QTest::mouseClick(ring->Popup()->NextButton(), Qt::LeftButton);
         QTest::mouseClick(ring->Popup()->PreviousButton(), Qt::LeftButton);
         QVERIFY(OpenAndPinned(ring));

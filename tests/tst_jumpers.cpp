@@ -482,10 +482,10 @@ void TestJumpers::threePinClickCycle()
     jumper.SetAllowOpen(allowOpen);
     jumper.SetJumperState(TJumperState(start));
     QList<int> seen;
-    jumper.OnClick = [&](QObject *sender) {
+    jumper.SetOnClick([&](QObject *sender) {
         QCOMPARE(sender, &jumper);
         seen.append(jumper.JumperState());
-    };
+    });
     for (int i = 0; i < states.size(); ++i)
         QTest::mouseClick(&jumper, Qt::LeftButton);
     QCOMPARE(seen, states);
@@ -518,7 +518,7 @@ void TestJumpers::mouseGestures()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     int seen = 0;
-    jumper->OnClick = [&](QObject *) { ++seen; };
+    jumper->SetOnClick([&](QObject *) { ++seen; });
     const QPoint inside(5, 5);
     switch (gesture) {
     case gClick:

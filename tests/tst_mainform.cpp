@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "BoardHighlight.h"
+#include "BoardHighlightTestAccess.h"
 #include "BoardImage.h"
 #include "FormComponent.h"
 #include "MainForm.h"
@@ -34,7 +35,7 @@ class TestMainForm : public QObject
     TPopupForm *Open(const char *highlight)
     {
         auto *ring = Child<TBoardHighlight>(highlight);
-        ring->MenuItemClick(ring);
+        TBoardHighlightTestAccess::MenuItemClick(ring, ring);
         return ring->Popup();
     }
 
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(list->currentText(), entry);
 
         popup->close();
-        Child<TBoardHighlight>(ring.constData())->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(Child<TBoardHighlight>(ring.constData()), false);
         popup->activateWindow();
         QTRY_VERIFY(popup->isActiveWindow());
         QCOMPARE(list->currentText(), entry);
@@ -236,8 +237,8 @@ private slots:
     {
         auto *first = Child<TBoardHighlight>("IENHighlight1");
         auto *second = Child<TBoardHighlight>("IENHighlight2");
-        second->MouseEnter(false);
-        first->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(second, false);
+        TBoardHighlightTestAccess::MouseEnter(first, false);
         int popups = 0;
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->windowTitle() == QLatin1String("Interrupt Enable"))
@@ -270,14 +271,14 @@ private slots:
         auto *ien2 = Child<TBoardHighlight>("IENHighlight2");
         auto *ben = Child<TBoardHighlight>("BENHighlight");
         for (int round = 0; round < 3; ++round) {
-            ien1->MouseEnter(false);
-            ben->MouseEnter(false);
-            ien1->MouseLeave(false);
+            TBoardHighlightTestAccess::MouseEnter(ien1, false);
+            TBoardHighlightTestAccess::MouseEnter(ben, false);
+            TBoardHighlightTestAccess::MouseLeave(ien1, false);
             VerifyNoRingLitWithoutPopup();
-            ien2->MouseEnter(false);
-            ben->MouseLeave(false);
-            ien2->MouseLeave(false);
-            ben->MouseLeave(false);
+            TBoardHighlightTestAccess::MouseEnter(ien2, false);
+            TBoardHighlightTestAccess::MouseLeave(ben, false);
+            TBoardHighlightTestAccess::MouseLeave(ien2, false);
+            TBoardHighlightTestAccess::MouseLeave(ben, false);
             VerifyNoRingLitWithoutPopup();
         }
         for (auto *ring : {ien1, ien2, ben})
@@ -287,7 +288,7 @@ private slots:
     void menuEntryPinsHoverOpenedPopupThenCloses()
     {
         auto *ben = Child<TBoardHighlight>("BENHighlight");
-        ben->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(ben, false);
         QVERIFY(ben->Popup() && ben->Popup()->isVisible());
         QVERIFY(!ben->Pinned());
         QAction *entry = Entry(QStringLiteral("&Buffer Enabling"));
@@ -312,7 +313,7 @@ private slots:
         QVERIFY(!Child<TBoardHighlight>("IENHighlight1")->Hot());
         QVERIFY(!Child<TBoardHighlight>("IENHighlight2")->Hot());
         // and it opens again, from the other ring of the group
-        Child<TBoardHighlight>("IENHighlight1")->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(Child<TBoardHighlight>("IENHighlight1"), false);
         QVERIFY(popup->isVisible());
     }
 

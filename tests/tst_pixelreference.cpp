@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "BoardHighlight.h"
+#include "BoardHighlightTestAccess.h"
 #include "BoardImage.h"
 #include "JpegImage.h"
 #include "MainForm.h"
@@ -122,9 +123,9 @@ private slots:
         for (auto *ring : board->findChildren<TBoardHighlight *>()) {
             QTRY_VERIFY(ring->ImagesReady());
             const QByteArray name = "ring-" + ring->objectName().toLatin1();
-            hashes.insert(name + "-idle", PixelHash(ring->IdleImage()));
-            hashes.insert(name + "-lit", PixelHash(ring->LitImage()));
-            hashes.insert(name + "-glow", PixelHash(ring->GlowImage()));
+            hashes.insert(name + "-idle", PixelHash(TBoardHighlightTestAccess::IdleImage(ring)));
+            hashes.insert(name + "-lit", PixelHash(TBoardHighlightTestAccess::LitImage(ring)));
+            hashes.insert(name + "-glow", PixelHash(TBoardHighlightTestAccess::GlowImage(ring)));
         }
         hashes.insert("window-board", PixelHash(board->grab().toImage()));
 

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "BoardHighlightTestAccess.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,7 +51,7 @@ private slots:
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
         QVERIFY(fixture.Show());
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
 
         TPopupForm *popup = highlight->Popup();
         QVERIFY(popup);
@@ -74,7 +75,7 @@ private slots:
     {
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
         TPopupForm *popup = highlight->Popup();
         const int cw = popup->width();
         const int ch = popup->height();
@@ -106,7 +107,7 @@ private slots:
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
         QVERIFY(fixture.Show());
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
         TPopupForm *popup = highlight->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         const QSize before = popup->size();
@@ -144,7 +145,7 @@ private slots:
         panel->SetFinalAnchors(finalAnchors);
         highlight->SetRadioPanel(panel);
         QVERIFY(fixture.Show());
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
 
         TPopupForm *popup = highlight->Popup();
         QVERIFY(WaitActive(popup));
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(fixture.Show());
         const QPoint moved = fixture.Board->pos() - QPoint(100, 50);
         QVERIFY(moved != QPoint());
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
         QCOMPARE(highlight->Popup()->pos(), QPoint(285, 222) + moved);
     }
 
@@ -193,7 +194,7 @@ private slots:
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
         highlight->SetRadioPanel(fixture.AddPanel(QRect(laidOut, QSize(180, 99))));
         QVERIFY(fixture.Show());
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
         TPopupForm *popup = highlight->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         const QRect frame = popup->frameGeometry();
@@ -209,8 +210,8 @@ private slots:
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
         QVERIFY(fixture.Show());
-        highlight->MouseEnter(false);
-        highlight->Click();
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
+        TBoardHighlightTestAccess::Click(highlight);
         TPopupForm *popup = highlight->Popup();
         QVERIFY(WaitActive(popup));
         popup->PreviousButton()->setFocus();
@@ -220,7 +221,7 @@ private slots:
         popup->close();
         QVERIFY(popup->isHidden());
 
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
         QCOMPARE(highlight->Popup(), popup);
         QVERIFY(popup->isVisible());
         QVERIFY(!highlight->Pinned());
@@ -250,7 +251,7 @@ private slots:
             foreign.setProperty("Tag", tag);
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable, THighlightType(kind));
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
         QCOMPARE(highlight->Popup() != nullptr, built);
         QVERIFY(highlight->Hot());
     }
@@ -262,9 +263,9 @@ private slots:
         auto *otherBoard = new TBoardImage(fixture.Window.centralWidget());
         auto *second = new TBoardHighlight(otherBoard);
         second->SetTitle(InterruptEnable);
-        first->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(first, false);
         first->Popup()->close();
-        second->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(second, false);
         QCOMPARE(second->Popup(), nullptr);
     }
 
@@ -294,15 +295,15 @@ private slots:
         TBoardHighlight *ien1 = fixture.AddHighlight(InterruptEnable);
         TBoardHighlight *ien2 = fixture.AddHighlight(InterruptEnable, htSettings, QPoint(100, 10));
         QVERIFY(fixture.Show());
-        ien1->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(ien1, false);
         TPopupForm *popup = ien1->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         if (pinnedBefore)
-            ien1->Click();
+            TBoardHighlightTestAccess::Click(ien1);
         if (intoPopup)
             QCursor::setPos(popup->frameGeometry().center());
 
-        (leaveOwner ? ien1 : ien2)->MouseLeave(false);
+        TBoardHighlightTestAccess::MouseLeave((leaveOwner ? ien1 : ien2), false);
         QCOMPARE(popup->isVisible(), open);
         QCOMPARE(ien1->Pinned(), open);
         QCOMPARE(popup->CloseOnLeave(), closeOnLeave);
@@ -318,9 +319,9 @@ private slots:
         BoardFixture fixture;
         TBoardHighlight *ien1 = fixture.AddHighlight(InterruptEnable);
         fixture.AddHighlight(InterruptEnable, htSettings, QPoint(100, 10));
-        ien1->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(ien1, false);
         CloseCounter counter(ien1->Popup());
-        ien1->MouseLeave(false);
+        TBoardHighlightTestAccess::MouseLeave(ien1, false);
         QCOMPARE(counter.Closes, 1);
     }
 
@@ -352,7 +353,7 @@ private slots:
         auto *list = new QComboBox(panel);
         highlight->SetRadioPanel(panel);
         QVERIFY(fixture.Show());
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
         TPopupForm *popup = highlight->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         popup->SetCloseOnLeave(closeOnLeave);
@@ -384,11 +385,11 @@ private slots:
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
         QVERIFY(fixture.Show());
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
         TPopupForm *popup = highlight->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         QCursor::setPos(popup->StatusMemo()->mapToGlobal(QPoint(5, 5)));
-        highlight->MouseLeave(false);
+        TBoardHighlightTestAccess::MouseLeave(highlight, false);
         QVERIFY(popup->CloseOnLeave());
         QTest::qWait(20);
         QVERIFY(popup->isVisible());
@@ -404,8 +405,8 @@ private slots:
         TBoardHighlight *ien1 = fixture.AddHighlight(InterruptEnable);
         TBoardHighlight *ien2 = fixture.AddHighlight(InterruptEnable, htSettings, QPoint(100, 10));
         QVERIFY(fixture.Show());
-        ien2->MouseEnter(false);
-        ien2->Click();
+        TBoardHighlightTestAccess::MouseEnter(ien2, false);
+        TBoardHighlightTestAccess::Click(ien2);
         QPointer<TPopupForm> popup = ien2->Popup();
         QVERIFY(WaitActive(popup));
         QVERIFY(ien1->PopupActive());
@@ -431,12 +432,13 @@ private slots:
         TBoardHighlight *ben = fixture.AddHighlight(QStringLiteral("&Buffer Enabling"), htSettings,
                                                     QPoint(200, 10));
         QVERIFY(fixture.Show());
-        ien1->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(ien1, false);
         QVERIFY(WaitActive(ien1->Popup()));
         QVERIFY(ien1->PopupActive());
         QVERIFY(ien2->PopupActive());
         QVERIFY(!ben->PopupActive());
-        QCOMPARE(ien2->grab().toImage().convertToFormat(QImage::Format_RGB32), ien2->GlowImage());
+        QCOMPARE(ien2->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 TBoardHighlightTestAccess::GlowImage(ien2));
 
         fixture.Window.activateWindow();
         QVERIFY(WaitActive(&fixture.Window));
@@ -453,14 +455,20 @@ private slots:
         TRadioPanel *panel = fixture.AddPanel(QRect(285, 222, 180, 99));
         QStringList heard;
         QList<QObject *> senders;
-        panel->OnActivate = [&](QObject *sender) { heard << QStringLiteral("activate"); senders << sender; };
-        panel->OnDeactivate = [&](QObject *sender) { heard << QStringLiteral("deactivate"); senders << sender; };
+        panel->SetOnActivate([&](QObject *sender) {
+            heard << QStringLiteral("activate");
+            senders << sender;
+        });
+        panel->SetOnDeactivate([&](QObject *sender) {
+            heard << QStringLiteral("deactivate");
+            senders << sender;
+        });
         highlight->SetRadioPanel(panel);
         QVERIFY(fixture.Show());
-        highlight->MouseEnter(false);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
         TPopupForm *popup = highlight->Popup();
         QVERIFY(WaitActive(popup));
-        panel->OnDeactivate = [&](QObject *) { heard << QStringLiteral("too late"); };
+        panel->SetOnDeactivate([&](QObject *) { heard << QStringLiteral("too late"); });
 
         fixture.Window.activateWindow();
         QVERIFY(WaitActive(&fixture.Window));

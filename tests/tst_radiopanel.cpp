@@ -1,4 +1,5 @@
 #include "RadioPanel.h"
+#include "RadioPanelTestAccess.h"
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
 
@@ -52,7 +53,7 @@ void TestRadioPanel::defaults()
     QVERIFY(!panel.RadioEnabled());
     QVERIFY(panel.Lines().isEmpty());
     QVERIFY(!panel.InPopup());
-    QVERIFY(!panel.OnRadioChange && !panel.OnActivate && !panel.OnDeactivate);
+    QVERIFY(!panel.OnRadioChange() && !panel.OnActivate() && !panel.OnDeactivate());
 }
 
 void TestRadioPanel::staysHiddenWhenItsWindowShows()
@@ -90,7 +91,7 @@ void TestRadioPanel::finalAnchorsTakeEffectOnlyInPopup()
     popup.resize(194, 209);
     panel->setParent(&popup);
     TAnchorKeeper::SetAnchors(panel, panel->FinalAnchors());
-    panel->SetInPopup(true);
+    TRadioPanelTestAccess::SetInPopup(panel, true);
     QCOMPARE(TAnchorKeeper::Anchors(panel), allSides);
 
     panel->SetFinalAnchors(akLeft | akBottom);
@@ -147,10 +148,10 @@ void TestRadioPanel::radioRule()
         jumper->setObjectName(QString(QChar('A' + i)));
         jumper->move(40 * i, 0);
         jumper->SetClosed(before[i] == '1');
-        jumper->OnClick = [&log, jumper](QObject *sender) {
+        jumper->SetOnClick([&log, jumper](QObject *sender) {
             QCOMPARE(sender, jumper);
             log << "click " + jumper->objectName() + (jumper->Closed() ? " closed" : " open");
-        };
+        });
         jumpers << jumper;
     }
     auto *three = new TThreeJumper(panel);
@@ -159,7 +160,7 @@ void TestRadioPanel::radioRule()
     auto *derived = new TDerivedJumper(panel);
     derived->move(60, 40);
     derived->SetClosed(true);
-    panel->OnRadioChange = [&log](QObject *sender) { log << "change " + sender->objectName(); };
+    panel->SetOnRadioChange([&log](QObject *sender) { log << "change " + sender->objectName(); });
     panel->show();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -192,13 +193,13 @@ void TestRadioPanel::enterFollowsFocusWithinOneWindow()
     QWidget other;
     auto *otherControl = new QLineEdit(&other);
     QStringList log;
-    panel->OnEnter = [&log](QObject *) { log << "enter"; };
-    panel->OnExit = [&log](QObject *) { log << "exit"; };
+    panel->SetOnEnter([&log](QObject *) { log << "enter"; });
+    panel->SetOnExit([&log](QObject *) { log << "exit"; });
 
     // Given by the popup at its first showing, the focus enters once, though
     // it comes with the window's activation.
     popup.show();
-    panel->TakeFirstFocus();
+    TRadioPanelTestAccess::TakeFirstFocus(panel);
     popup.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&popup));
     QTRY_COMPARE(QApplication::focusWidget(), panel);

@@ -1,7 +1,10 @@
 #include "AnchorKeeper.h"
 #include "HelpForm.h"
+#include "HelpFormTestAccess.h"
 #include "PCIForm.h"
+#include "PCIFormTestAccess.h"
 #include "TechForm.h"
+#include "TechFormTestAccess.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -90,7 +93,8 @@ void TestSupportWindows::helpText()
 {
     QFETCH(bool, multiPort);
     QFETCH(bool, listsCards);
-    QCOMPARE(THelpForm::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), multiPort, listsCards),
+    QCOMPARE(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), multiPort,
+                                           listsCards),
              ExpectedHelpText(multiPort, listsCards));
 }
 
@@ -111,12 +115,13 @@ void TestSupportWindows::scaling()
 {
     QFETCH(QSize, screen);
     QFETCH(QSize, client);
-    QCOMPARE(THelpForm::ScaledClientSize(QSize(305, 138), screen), client);
+    QCOMPARE(THelpFormTestAccess::ScaledClientSize(QSize(305, 138), screen), client);
 }
 
 void TestSupportWindows::helpWindowLayout()
 {
-    THelpForm help(&FOwner, THelpForm::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), false, true));
+    THelpForm help(&FOwner, THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"),
+                                                          false, true));
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
 
@@ -125,7 +130,8 @@ void TestSupportWindows::helpWindowLayout()
     QVERIFY(help.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(help.parentWidget(), &FOwner);
 
-    const QSize client = THelpForm::ScaledClientSize(QSize(305, 138), QGuiApplication::primaryScreen()->size());
+    const QSize client = THelpFormTestAccess::ScaledClientSize(QSize(305, 138),
+                                                               QGuiApplication::primaryScreen()->size());
     QCOMPARE(help.size(), client);
 
     QLabel *label = help.HelpLabel();
@@ -249,7 +255,7 @@ void TestSupportWindows::closingOnlyHides()
 
 void TestSupportWindows::techWindow()
 {
-    const QString text = TTechForm::SupportText(QStringLiteral("KIRVO"), QStringLiteral("at 555-0100"));
+    const QString text = TTechFormTestAccess::SupportText(QStringLiteral("KIRVO"), QStringLiteral("at 555-0100"));
     QCOMPARE(text, QStringLiteral(
         "There are several ways to get technical support. First and fastest is to skim the relevant "
         "sections of the manual. However, some questions require personal assistance, and KIRVO stands "
@@ -346,7 +352,7 @@ void TestSupportWindows::listing()
 
     TPCIForm pci(&FOwner, CardName);
     QList<std::int32_t> indices;
-    const bool listed = pci.FillListing(count, [&](std::int32_t index) {
+    const bool listed = TPCIFormTestAccess::FillListing(&pci, count, [&](std::int32_t index) {
         indices.append(index);
         return descriptions.value(index);
     });

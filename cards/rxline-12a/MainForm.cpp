@@ -82,8 +82,8 @@ void TMainForm::ConnectEvents()
             [this] { TechnicalSupport1Click(FUi->TechnicalSupport1); });
 
     connect(FUi->RangeBox, &QComboBox::activated, this, [this] { RangeBoxChange(FUi->RangeBox); });
-    FUi->RangeJumper->OnClick = [this](QObject *sender) { RangeJumperClick(sender); };
-    FUi->RangePanel->OnEnter = [this](QObject *sender) { RangePanelEnter(sender); };
+    FUi->RangeJumper->SetOnClick([this](QObject *sender) { RangeJumperClick(sender); });
+    FUi->RangePanel->SetOnEnter([this](QObject *sender) { RangePanelEnter(sender); });
 
     TClickBinding::SetOnClick(FUi->RunButton, SetSup->OnStartButtonClick());
     TClickBinding::SetOnClick(FUi->DeadCardButton, [this](QObject *sender) { DeadCardButtonClick(sender); });

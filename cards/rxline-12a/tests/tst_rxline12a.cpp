@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "PopupForm.h"
 #include "TimerWindow.h"
+#include "tests/BoardHighlightTestAccess.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -112,7 +113,7 @@ void tst_RxLine12A::StartRun()
 
 void tst_RxLine12A::OpenCalibrationPopup()
 {
-    CalibHighlight()->MenuItemClick(CalibHighlight());
+    TBoardHighlightTestAccess::MenuItemClick(CalibHighlight(), CalibHighlight());
     QVERIFY(CalibHighlight()->Popup());
     QTRY_VERIFY(CalibHighlight()->Popup()->isVisible());
 }
@@ -175,9 +176,11 @@ void tst_RxLine12A::ringsShadeInTheirKindsColours()
         const int values[] = {c.red(), c.green(), c.blue()};
         return 2 * values[channel] - (c.red() + c.green() + c.blue() - values[channel]);
     };
-    QVERIFY2(lean(highlight->LitImage()) > lean(highlight->IdleImage()), qPrintable(ring));
+    QVERIFY2(lean(TBoardHighlightTestAccess::LitImage(highlight))
+                 > lean(TBoardHighlightTestAccess::IdleImage(highlight)),
+             qPrintable(ring));
     if (channel != 1)
-        QVERIFY(lean(highlight->LitImage()) > 0);
+        QVERIFY(lean(TBoardHighlightTestAccess::LitImage(highlight)) > 0);
 }
 
 void tst_RxLine12A::supportComponent()

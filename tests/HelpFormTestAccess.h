@@ -1,0 +1,18 @@
+#pragma once
+// Reaches into the help window the way only tests and benchmarks may.
+
+#include "HelpForm.h"
+
+class THelpFormTestAccess
+{
+public:
+    static QByteArray HelpText(const QString &companyName, const QString &cardName, const QString &seriesWord,
+                               bool multiPort, bool listsCards)
+    {
+        return THelpForm::HelpText(companyName, cardName, seriesWord, multiPort, listsCards);
+    }
+    static QSize ScaledClientSize(const QSize &client, const QSize &screen)
+    {
+        return THelpForm::ScaledClientSize(client, screen);
+    }
+};

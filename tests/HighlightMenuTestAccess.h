@@ -1,0 +1,10 @@
+#pragma once
+// Looks up a menu entry's highlight the way only tests may.
+
+#include "HighlightMenu.h"
+
+class THighlightMenuTestAccess
+{
+public:
+    static TBoardHighlight *BoundHighlight(const QAction *entry) { return THighlightMenu::BoundHighlight(entry); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Reaches into the technical-support window the way only tests may.
+
+#include "TechForm.h"
+
+class TTechFormTestAccess
+{
+public:
+    static QString SupportText(const QString &companyName, const QString &callHow)
+    {
+        return TTechForm::SupportText(companyName, callHow);
+    }
+};
