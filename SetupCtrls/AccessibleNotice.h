@@ -10,17 +10,18 @@ class QObject;
 class TAccessibleNotice
 {
 public:
-    // Receives the notices in place of the platform's bridge.  Tests set it:
-    // an offscreen platform has no bridge, so Qt would drop every notice.
-    using TListener = std::function<void(QAccessibleEvent *event)>;
-    static void SetListener(TListener listener);
-
     // The control's checked state may have changed.
     static void CheckedChanged(QObject *control);
     // The control's value changed, and its description with it.
     static void ValueChanged(QObject *control);
 
 private:
+    // Receives the notices in place of the platform's bridge.  Only tests set
+    // it: an offscreen platform has no bridge, so Qt would drop every notice.
+    friend class TAccessibleNoticeTestAccess;
+    using TListener = std::function<void(QAccessibleEvent *event)>;
+    static void SetListener(TListener listener);
+
     static bool Wanted();
     static void Send(QAccessibleEvent *event);
     static TListener &Listener();

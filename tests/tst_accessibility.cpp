@@ -4,7 +4,7 @@
 // offscreen platform has no accessibility bridge, so the change notices are
 // caught where they would be handed to it.
 
-#include "AccessibleNotice.h"
+#include "AccessibleNoticeTestAccess.h"
 #include "Application.h"
 #include "BoardFixture.h"
 #include "BoardHighlightTestAccess.h"
@@ -113,7 +113,7 @@ class TestAccessibility : public QObject
 private slots:
     void initTestCase()
     {
-        TAccessibleNotice::SetListener(Record);
+        TAccessibleNoticeTestAccess::SetListener(Record);
     }
 
     void init()
