@@ -87,7 +87,7 @@ public:
         const QMargins before = FFrames.value(change->window);
         if (Store(change->window, Read(change->window).value_or(QMargins())) != before)
             if (QWidget *window = QWidget::find(change->window))
-                window->update();
+                RepaintWhole(window);
         return false;
     }
 
@@ -168,6 +168,18 @@ private:
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&request));
         xcb_flush(FConnection);
+    }
+
+    // What is placed by the outer size moves at its next paint, and the frame
+    // is often reported after the resize has been painted.  An update of the
+    // window repaints none of its children that fill their own background or
+    // have an X window of their own, so each control is updated itself.
+    static void RepaintWhole(QWidget *window)
+    {
+        window->update();
+        for (QWidget *child : window->findChildren<QWidget *>())
+            if (child->window() == window)
+                child->update();
     }
 
     QMargins Store(xcb_window_t window, const QMargins &frame)
