@@ -1,4 +1,4 @@
-#include "AccessibleNotice.h"
+#include "SetupCtrls/AccessibleNotice.h"
 
 #include <QAccessible>
 

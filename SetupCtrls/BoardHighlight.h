@@ -4,10 +4,10 @@
 // group lights up as one, shares one popup window and one menu entry.  The
 // pointer entering a ring opens the popup, a click pins it.
 
-#include "SetupTypes.h"
+#include "SetupCtrls/SetupTypes.h"
 
-#include "Color.h"
-#include "FocusIndication.h"
+#include "platform/Color.h"
+#include "SetupCtrls/FocusIndication.h"
 
 #include <QImage>
 #include <QPointer>
@@ -22,7 +22,7 @@ class TRadioPanel;
 class TBoardHighlight : public QWidget
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("RadioPanel.h")
+    Q_MOC_INCLUDE("SetupCtrls/RadioPanel.h")
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
     Q_PROPERTY(SetupTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)

@@ -1,7 +1,7 @@
-#include "BoardHighlightAccessible.h"
+#include "SetupCtrls/BoardHighlightAccessible.h"
 
-#include "BoardHighlight.h"
-#include "RadioPanel.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/RadioPanel.h"
 
 TBoardHighlightAccessible::TBoardHighlightAccessible(TBoardHighlight *highlight)
     : QAccessibleWidget(highlight, QAccessible::Button)

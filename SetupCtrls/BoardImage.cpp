@@ -1,12 +1,12 @@
-#include "BoardImage.h"
+#include "SetupCtrls/BoardImage.h"
 
-#include "AccessibleFactory.h"
-#include "BoardHighlight.h"
-#include "Color.h"
-#include "DesignMode.h"
-#include "PropertyChange.h"
-#include "Rounding.h"
-#include "WindowFrame.h"
+#include "SetupCtrls/AccessibleFactory.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "platform/Color.h"
+#include "SetupCtrls/DesignMode.h"
+#include "SetupCtrls/PropertyChange.h"
+#include "platform/Rounding.h"
+#include "platform/WindowFrame.h"
 
 #include <QMainWindow>
 #include <QPainter>

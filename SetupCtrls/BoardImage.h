@@ -9,9 +9,9 @@
 // Picture, scaled the same way, stands in for a high-density picture that is
 // missing, damaged or of another size.  The logical size stays Picture's.
 
-#include "SetupTypes.h"
+#include "SetupCtrls/SetupTypes.h"
 
-#include "Picture.h"
+#include "platform/Picture.h"
 
 #include <QEvent>
 #include <QImage>
@@ -25,7 +25,7 @@ enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient 
 class TBoardImage : public QWidget
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("BoardHighlight.h")
+    Q_MOC_INCLUDE("SetupCtrls/BoardHighlight.h")
     Q_MOC_INCLUDE(<QMenuBar>)
     Q_PROPERTY(TBoardHighlight *First READ First WRITE SetFirst)
     Q_PROPERTY(QMenuBar *Menu READ Menu WRITE SetMenu)

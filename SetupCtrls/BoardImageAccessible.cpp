@@ -1,6 +1,6 @@
-#include "BoardImageAccessible.h"
+#include "SetupCtrls/BoardImageAccessible.h"
 
-#include "BoardImage.h"
+#include "SetupCtrls/BoardImage.h"
 
 TBoardImageAccessible::TBoardImageAccessible(TBoardImage *board)
     : QAccessibleWidget(board, QAccessible::Graphic)

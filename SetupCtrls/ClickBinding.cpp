@@ -1,6 +1,6 @@
-#include "ClickBinding.h"
+#include "SetupCtrls/ClickBinding.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QAbstractButton>
 

@@ -3,7 +3,7 @@
 // and cleared like any other: giving a button a handler replaces the one it
 // had, it never adds a second.  The button is the handler's Sender.
 
-#include "SetupTypes.h"
+#include "SetupCtrls/SetupTypes.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "DesignMode.h"
+#include "SetupCtrls/DesignMode.h"
 
 namespace {
 bool designing = false;

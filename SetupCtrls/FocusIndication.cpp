@@ -1,4 +1,4 @@
-#include "FocusIndication.h"
+#include "SetupCtrls/FocusIndication.h"
 
 #include <QFocusEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "HelpForm.h"
+#include "SetupCtrls/HelpForm.h"
 
-#include "AnchorKeeper.h"
-#include "BoardImage.h"
-#include "ClientArea.h"
-#include "RtfReader.h"
-#include "Rounding.h"
-#include "WindowFrame.h"
+#include "platform/AnchorKeeper.h"
+#include "SetupCtrls/BoardImage.h"
+#include "platform/ClientArea.h"
+#include "platform/RtfReader.h"
+#include "platform/Rounding.h"
+#include "platform/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // The help window: how the coloured circles work, and the Start button that
 // begins the guided tour at the board image's first highlight.
 
-#include "SupportForm.h"
+#include "SetupCtrls/SupportForm.h"
 
 #include <QByteArray>
 

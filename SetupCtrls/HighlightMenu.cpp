@@ -1,7 +1,7 @@
-#include "HighlightMenu.h"
+#include "SetupCtrls/HighlightMenu.h"
 
-#include "BoardHighlight.h"
-#include "MenuCaption.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/MenuCaption.h"
 
 #include <QAction>
 #include <QMenu>

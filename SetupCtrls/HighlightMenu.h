@@ -4,7 +4,7 @@
 // it one checkable entry per highlight group.  Items are found again by their
 // captions, so an item that the program renames is simply not found.
 
-#include "SetupTypes.h"
+#include "SetupCtrls/SetupTypes.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "JumperAccessible.h"
+#include "SetupCtrls/JumperAccessible.h"
 
-#include "JumperControl.h"
+#include "SetupCtrls/JumperControl.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "JumperControl.h"
+#include "SetupCtrls/JumperControl.h"
 
-#include "AccessibleFactory.h"
-#include "Application.h"
-#include "PaintTarget.h"
-#include "PropertyChange.h"
-#include "RadioPanel.h"
-#include "Rounding.h"
+#include "SetupCtrls/AccessibleFactory.h"
+#include "platform/Application.h"
+#include "platform/PaintTarget.h"
+#include "SetupCtrls/PropertyChange.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "platform/Rounding.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,11 +4,11 @@
 // face shown on screen, and the mouse handling that turns a press and release
 // into a click.  The kinds differ only in their picture and their click.
 
-#include "SetupTypes.h"
+#include "SetupCtrls/SetupTypes.h"
 
-#include "Color.h"
-#include "FocusIndication.h"
-#include "GdiCanvas.h"
+#include "platform/Color.h"
+#include "SetupCtrls/FocusIndication.h"
+#include "platform/GdiCanvas.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "MenuCaption.h"
+#include "SetupCtrls/MenuCaption.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "PCIForm.h"
+#include "SetupCtrls/PCIForm.h"
 
-#include "AnchorKeeper.h"
+#include "platform/AnchorKeeper.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // The installed-cards window: one description per card that the driver
 // library reports, or "No Card Found".
 
-#include "SupportForm.h"
+#include "SetupCtrls/SupportForm.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,11 +1,11 @@
-#include "PopupForm.h"
+#include "SetupCtrls/PopupForm.h"
 
-#include "AccessibleFactory.h"
-#include "BoardHighlight.h"
-#include "RadioPanel.h"
+#include "SetupCtrls/AccessibleFactory.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/RadioPanel.h"
 
-#include "Application.h"
-#include "WindowFrame.h"
+#include "platform/Application.h"
+#include "platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>

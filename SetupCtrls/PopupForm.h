@@ -6,9 +6,9 @@
 // Outer sizes and positions are those of the frame, as the window manager
 // reports it; before the popup is first shown the manager is asked for it.
 
-#include "SetupTypes.h"
+#include "SetupCtrls/SetupTypes.h"
 
-#include "AnchorKeeper.h"
+#include "platform/AnchorKeeper.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "PopupFormAccessible.h"
+#include "SetupCtrls/PopupFormAccessible.h"
 
-#include "PopupForm.h"
+#include "SetupCtrls/PopupForm.h"
 
 #include <QPlainTextEdit>
 

@@ -1,10 +1,10 @@
-#include "RadioPanel.h"
+#include "SetupCtrls/RadioPanel.h"
 
-#include "AccessibleFactory.h"
-#include "Application.h"
-#include "DesignMode.h"
-#include "PropertyChange.h"
-#include "TwoJumper.h"
+#include "SetupCtrls/AccessibleFactory.h"
+#include "platform/Application.h"
+#include "SetupCtrls/DesignMode.h"
+#include "SetupCtrls/PropertyChange.h"
+#include "SetupCtrls/TwoJumper.h"
 
 #include <QApplication>
 #include <QPainter>

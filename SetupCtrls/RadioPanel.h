@@ -4,10 +4,10 @@
 // a highlight's popup takes it in; inside it, two-pin jumpers can act as a
 // radio group.
 
-#include "SetupTypes.h"
+#include "SetupCtrls/SetupTypes.h"
 
-#include "AnchorKeeper.h"
-#include "Color.h"
+#include "platform/AnchorKeeper.h"
+#include "platform/Color.h"
 
 #include <QStringList>
 #include <QWidget>

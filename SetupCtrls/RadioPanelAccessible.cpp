@@ -1,6 +1,6 @@
-#include "RadioPanelAccessible.h"
+#include "SetupCtrls/RadioPanelAccessible.h"
 
-#include "RadioPanel.h"
+#include "SetupCtrls/RadioPanel.h"
 
 TRadioPanelAccessible::TRadioPanelAccessible(TRadioPanel *panel)
     : QAccessibleWidget(panel, QAccessible::Grouping)

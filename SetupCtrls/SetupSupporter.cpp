@@ -1,16 +1,16 @@
-#include "SetupSupporter.h"
+#include "SetupCtrls/SetupSupporter.h"
 
-#include "AnchorKeeper.h"
-#include "Application.h"
-#include "BoardImage.h"
-#include "ClickBinding.h"
-#include "ClientArea.h"
-#include "DriverLibrary.h"
-#include "MenuCaption.h"
-#include "MessageBox.h"
-#include "OutOfResources.h"
-#include "PropertyChange.h"
-#include "TimerWindow.h"
+#include "platform/AnchorKeeper.h"
+#include "platform/Application.h"
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/ClickBinding.h"
+#include "platform/ClientArea.h"
+#include "TELLUX/DriverLibrary.h"
+#include "SetupCtrls/MenuCaption.h"
+#include "platform/MessageBox.h"
+#include "platform/OutOfResources.h"
+#include "SetupCtrls/PropertyChange.h"
+#include "SetupCtrls/TimerWindow.h"
 
 #include <QComboBox>
 #include <QMainWindow>

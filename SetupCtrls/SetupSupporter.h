@@ -5,11 +5,11 @@
 // File-menu entry and the window listing the installed cards.  Its 100 ms
 // timer shows the help window once and drives the calibration passes.
 
-#include "CalibDisplay.h"
-#include "HelpForm.h"
-#include "PCIForm.h"
-#include "SetupTypes.h"
-#include "TechForm.h"
+#include "SetupCtrls/CalibDisplay.h"
+#include "SetupCtrls/HelpForm.h"
+#include "SetupCtrls/PCIForm.h"
+#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/TechForm.h"
 
 #include <QLabel>
 #include <QObject>

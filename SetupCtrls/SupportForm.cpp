@@ -1,4 +1,4 @@
-#include "SupportForm.h"
+#include "SetupCtrls/SupportForm.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

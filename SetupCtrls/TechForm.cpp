@@ -1,6 +1,6 @@
-#include "TechForm.h"
+#include "SetupCtrls/TechForm.h"
 
-#include "AnchorKeeper.h"
+#include "platform/AnchorKeeper.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

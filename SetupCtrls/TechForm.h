@@ -1,7 +1,7 @@
 #pragma once
 // The technical-support window: how to reach the maker, and a Close button.
 
-#include "SupportForm.h"
+#include "SetupCtrls/SupportForm.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -1,8 +1,8 @@
-#include "ThreeJumper.h"
+#include "SetupCtrls/ThreeJumper.h"
 
-#include "AccessibleNotice.h"
-#include "PropertyChange.h"
-#include "Rounding.h"
+#include "SetupCtrls/AccessibleNotice.h"
+#include "SetupCtrls/PropertyChange.h"
+#include "platform/Rounding.h"
 
 #include <algorithm>
 

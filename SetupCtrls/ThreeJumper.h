@@ -3,7 +3,7 @@
 // maroon cap over the first two pins, the last two, or none.  A click moves
 // the cap on.  It takes no part in a radio panel's radio rule.
 
-#include "JumperControl.h"
+#include "SetupCtrls/JumperControl.h"
 
 class TThreeJumper : public TJumperControl
 {

@@ -1,6 +1,6 @@
-#include "ThreeJumperAccessible.h"
+#include "SetupCtrls/ThreeJumperAccessible.h"
 
-#include "ThreeJumper.h"
+#include "SetupCtrls/ThreeJumper.h"
 
 #include <QLabel>
 

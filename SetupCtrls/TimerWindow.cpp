@@ -1,6 +1,6 @@
-#include "TimerWindow.h"
+#include "SetupCtrls/TimerWindow.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QPointer>
 

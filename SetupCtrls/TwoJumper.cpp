@@ -1,9 +1,9 @@
-#include "TwoJumper.h"
+#include "SetupCtrls/TwoJumper.h"
 
-#include "AccessibleNotice.h"
-#include "PropertyChange.h"
-#include "RadioPanel.h"
-#include "Rounding.h"
+#include "SetupCtrls/AccessibleNotice.h"
+#include "SetupCtrls/PropertyChange.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "platform/Rounding.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // toggles it; inside a radio panel with RadioEnabled the panel's two-pin
 // jumpers act as a radio group.
 
-#include "JumperControl.h"
+#include "SetupCtrls/JumperControl.h"
 
 class TTwoJumper : public TJumperControl
 {

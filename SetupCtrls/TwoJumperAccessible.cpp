@@ -1,6 +1,6 @@
-#include "TwoJumperAccessible.h"
+#include "SetupCtrls/TwoJumperAccessible.h"
 
-#include "TwoJumper.h"
+#include "SetupCtrls/TwoJumper.h"
 
 TTwoJumperAccessible::TTwoJumperAccessible(TTwoJumper *jumper)
     : TJumperAccessible(jumper, QAccessible::CheckBox, toggleAction())

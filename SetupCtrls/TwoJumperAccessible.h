@@ -2,7 +2,7 @@
 // A two-pin jumper drawing as a check box, checked while the jumper is
 // installed; toggling it does what a click does.
 
-#include "JumperAccessible.h"
+#include "SetupCtrls/JumperAccessible.h"
 
 class TTwoJumper;
 

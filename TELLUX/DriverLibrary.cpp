@@ -1,4 +1,4 @@
-#include "DriverLibrary.h"
+#include "TELLUX/DriverLibrary.h"
 
 #include <dlfcn.h>
 
@@ -43,7 +43,7 @@ void LoadDriverLibrary()
     // the order of the look-ups.
     const bool found[] = {
 #define TELLUX_ENTRY_POINT(Result, Name, Parameters) Bind(Library, #Name, Name),
-#include "EntryPoints.def"
+#include "TELLUX/substitute/EntryPoints.def"
     };
     Loaded = std::all_of(std::begin(found), std::end(found), [](bool each) { return each; });
 }

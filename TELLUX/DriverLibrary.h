@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TELLUX.h"
+#include "TELLUX/substitute/TELLUX.h"
 
 // The driver library's entry points, looked up by name at run time by
 // LoadDriverLibrary.  Each reference has the type of the library's own
@@ -19,7 +19,7 @@ namespace TELLUX {
 
 // Name is an identifier here, where parentheses cannot go.
 #define TELLUX_ENTRY_POINT(Result, Name, Parameters) inline decltype(&::Name) Name = nullptr; // NOLINT(bugprone-macro-parentheses)
-#include "EntryPoints.def"
+#include "TELLUX/substitute/EntryPoints.def"
 
 // Loads the driver library, unless it is loaded already, and looks up all
 // the entry points above.  The library is never unloaded.  On failure the

@@ -1,6 +1,6 @@
-#include "CardDescription.h"
+#include "app/CardDescription.h"
 
-#include "TELLUX.h"
+#include "TELLUX/substitute/TELLUX.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
-#include "MainForm.h"
+#include "app/MainForm.h"
 
 #include "ui_template.h"
 
-#include "CardDescription.h"
-#include "MenuCaption.h"
-#include "WindowFrame.h"
+#include "app/CardDescription.h"
+#include "SetupCtrls/MenuCaption.h"
+#include "platform/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

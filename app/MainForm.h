@@ -2,7 +2,7 @@
 // The program's one main window: the card photograph with its rings, the
 // radio panels of the card's options, the menu and the support component.
 
-#include "SetupSupporter.h"
+#include "SetupCtrls/SetupSupporter.h"
 
 #include <QMainWindow>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "DesktopSession.h"
-#include "MainForm.h"
+#include "app/DesktopSession.h"
+#include "app/MainForm.h"
 
-#include "FontSubstitutes.h"
+#include "platform/FontSubstitutes.h"
 
 #include <QApplication>
 

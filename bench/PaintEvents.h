@@ -3,7 +3,7 @@
 // makes, and the yardstick they are held against: a widget whose paint is
 // nothing but one block copy of a prepared image.
 
-#include "CountingAllocator.h"
+#include "bench/CountingAllocator.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "StartupReport.h"
+#include "bench/StartupReport.h"
 
-#include "HelpForm.h"
-#include "MainForm.h"
+#include "SetupCtrls/HelpForm.h"
+#include "app/MainForm.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 // heap allocations each makes; and the first opening of a popup, which
 // builds it, against a later one, which only shows it.
 
-#include "BitmapGraphic.h"
-#include "BoardHighlight.h"
-#include "BoardImage.h"
-#include "CountingAllocator.h"
-#include "PopupForm.h"
+#include "platform/BitmapGraphic.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "bench/CountingAllocator.h"
+#include "SetupCtrls/PopupForm.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>

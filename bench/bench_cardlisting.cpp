@@ -5,10 +5,10 @@
 // per listing, growing with the count when it is read once per card.
 // Usage: bench_cardlisting [COUNT...]   (default 10 1000 10000)
 
-#include "CardDescription.h"
-#include "DriverLibrary.h"
-#include "PCIForm.h"
-#include "TELLUX.h"
+#include "app/CardDescription.h"
+#include "TELLUX/DriverLibrary.h"
+#include "SetupCtrls/PCIForm.h"
+#include "TELLUX/substitute/TELLUX.h"
 #include "tests/PCIFormTestAccess.h"
 
 #include <QApplication>

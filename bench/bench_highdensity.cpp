@@ -4,10 +4,10 @@
 // the block copy of an image of its device size.  Both sides of a ratio are
 // sampled in turn.
 
-#include "BoardHighlight.h"
-#include "BoardImage.h"
-#include "PaintEvents.h"
-#include "TwoJumper.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "bench/PaintEvents.h"
+#include "SetupCtrls/TwoJumper.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // prepared image of the same size and against a bare block copy; and the heap
 // allocations a paint makes beyond what Qt's own paint machinery makes.
 
-#include "ThreeJumper.h"
-#include "TwoJumper.h"
-#include "CountingAllocator.h"
+#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/TwoJumper.h"
+#include "bench/CountingAllocator.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

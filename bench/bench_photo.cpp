@@ -1,8 +1,8 @@
 // Decoding the photograph and painting the board image, each against the bare
 // operation it is built on, measured in one run so the ratio is what counts.
 
-#include "BoardImage.h"
-#include "JpegImage.h"
+#include "SetupCtrls/BoardImage.h"
+#include "platform/JpegImage.h"
 #include "tests/BoardImageTestAccess.h"
 
 #include <QApplication>

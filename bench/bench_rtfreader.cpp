@@ -2,8 +2,8 @@
 // stress the reader's guards: deep nesting, endless control words and
 // parameters, and a long plain text.
 
-#include "HelpForm.h"
-#include "RtfReader.h"
+#include "SetupCtrls/HelpForm.h"
+#include "platform/RtfReader.h"
 #include "tests/HelpFormTestAccess.h"
 
 #include <QApplication>

@@ -4,12 +4,12 @@
 // copy of an image of the ring's size and against a widget whose paint is
 // nothing but that block copy.  Both sides of a ratio are sampled in turn.
 
-#include "BoardHighlight.h"
-#include "BoardImage.h"
-#include "FontSubstitutes.h"
-#include "JpegImage.h"
-#include "MainForm.h"
-#include "PaintEvents.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "platform/FontSubstitutes.h"
+#include "platform/JpegImage.h"
+#include "app/MainForm.h"
+#include "bench/PaintEvents.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>

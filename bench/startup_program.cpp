@@ -1,10 +1,10 @@
 // The program as shipped, plus the report of its start-up moments that
 // bench_startup reads.
 
-#include "MainForm.h"
-#include "StartupReport.h"
+#include "app/MainForm.h"
+#include "bench/StartupReport.h"
 
-#include "FontSubstitutes.h"
+#include "platform/FontSubstitutes.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 // targets create one, offscreen, before the first input and keep it to the
 // end of the process.
 
-#include "FontSubstitutes.h"
+#include "platform/FontSubstitutes.h"
 
 #include <QApplication>
 

@@ -11,11 +11,11 @@
 // identifier that follows, bit 7 success told by -1), the device identifier
 // and the base address (4 bytes each).  A card beyond the answers is missing.
 
-#include "CardDescription.h"
-#include "DriverLibrary.h"
-#include "FuzzApplication.h"
-#include "MessageBox.h"
-#include "SetupSupporter.h"
+#include "app/CardDescription.h"
+#include "TELLUX/DriverLibrary.h"
+#include "fuzz/FuzzApplication.h"
+#include "platform/MessageBox.h"
+#include "SetupCtrls/SetupSupporter.h"
 
 #include <QMainWindow>
 #include <QMenuBar>

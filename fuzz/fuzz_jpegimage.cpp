@@ -3,9 +3,9 @@
 // the size the header announced, within the limits.  A picture object's copy
 // of the graphic must decode to the same bitmap.
 
-#include "FuzzApplication.h"
-#include "JpegImage.h"
-#include "Picture.h"
+#include "fuzz/FuzzApplication.h"
+#include "platform/JpegImage.h"
+#include "platform/Picture.h"
 
 #include <QPainter>
 

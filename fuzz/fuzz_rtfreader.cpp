@@ -1,8 +1,8 @@
 // The help window's text goes through the RTF reader.  Any bytes must load
 // without a crash or a hang, lay out, and replace whatever the document held.
 
-#include "FuzzApplication.h"
-#include "RtfReader.h"
+#include "fuzz/FuzzApplication.h"
+#include "platform/RtfReader.h"
 
 #include <QTextDocument>
 

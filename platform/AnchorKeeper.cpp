@@ -1,6 +1,6 @@
-#include "AnchorKeeper.h"
+#include "platform/AnchorKeeper.h"
 
-#include "Rounding.h"
+#include "platform/Rounding.h"
 
 #include <QEvent>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "BitmapGraphic.h"
+#include "platform/BitmapGraphic.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Graphic.h"
+#include "platform/Graphic.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "ClientArea.h"
+#include "platform/ClientArea.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
-#include "GdiCanvas.h"
+#include "platform/GdiCanvas.h"
 
-#include "Rounding.h"
+#include "platform/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 // lands on the nearest device pixel, and the outline is one logical pixel,
 // rounded to whole device pixels, wide.
 
-#include "Color.h"
+#include "platform/Color.h"
 
 #include <QImage>
 #include <cstdint>

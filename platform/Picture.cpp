@@ -1,6 +1,6 @@
-#include "Picture.h"
+#include "platform/Picture.h"
 
-#include "JpegImage.h"
+#include "platform/JpegImage.h"
 
 void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic)
 {

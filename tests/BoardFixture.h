@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BitmapGraphic.h"
-#include "BoardHighlight.h"
-#include "BoardImage.h"
-#include "PopupForm.h"
-#include "RadioPanel.h"
+#include "platform/BitmapGraphic.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/RadioPanel.h"
 
 #include <QApplication>
 #include <QCursor>

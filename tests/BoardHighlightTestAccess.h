@@ -3,7 +3,7 @@
 // pointer and menu events without a real pointer, the popup's activation,
 // and the three prepared images.
 
-#include "BoardHighlight.h"
+#include "SetupCtrls/BoardHighlight.h"
 
 class TBoardHighlightTestAccess
 {

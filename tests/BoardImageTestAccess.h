@@ -2,7 +2,7 @@
 // Reaches into a board image the way only tests and benchmarks may: the
 // picture's placement, the AutoSize proposal and the paint without children.
 
-#include "BoardImage.h"
+#include "SetupCtrls/BoardImage.h"
 
 class TBoardImageTestAccess
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Reaches into the help window the way only tests and benchmarks may.
 
-#include "HelpForm.h"
+#include "SetupCtrls/HelpForm.h"
 
 class THelpFormTestAccess
 {

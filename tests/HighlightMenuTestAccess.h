@@ -1,7 +1,7 @@
 #pragma once
 // Looks up a menu entry's highlight the way only tests may.
 
-#include "HighlightMenu.h"
+#include "SetupCtrls/HighlightMenu.h"
 
 class THighlightMenuTestAccess
 {

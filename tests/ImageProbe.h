@@ -2,7 +2,7 @@
 // Reading drawings back from images: boxes are written as in the drawing
 // calls, with exclusive right and bottom edges.
 
-#include "Color.h"
+#include "platform/Color.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,7 +1,7 @@
 #pragma once
 // Reaches into the installed-cards window the way only tests and benchmarks may.
 
-#include "PCIForm.h"
+#include "SetupCtrls/PCIForm.h"
 
 class TPCIFormTestAccess
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Does to a radio panel what only its popup does, the way only tests may.
 
-#include "RadioPanel.h"
+#include "SetupCtrls/RadioPanel.h"
 
 class TRadioPanelTestAccess
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Reaches into the support component the way only tests may.
 
-#include "SetupSupporter.h"
+#include "SetupCtrls/SetupSupporter.h"
 
 class TSetupSupporterTestAccess
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Reaches into the technical-support window the way only tests may.
 
-#include "TechForm.h"
+#include "SetupCtrls/TechForm.h"
 
 class TTechFormTestAccess
 {

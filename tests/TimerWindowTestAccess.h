@@ -1,7 +1,7 @@
 #pragma once
 // Reaches into the support component's timer the way only tests may.
 
-#include "TimerWindow.h"
+#include "SetupCtrls/TimerWindow.h"
 
 class TTimerWindowTestAccess
 {

@@ -4,15 +4,15 @@
 // offscreen platform has no accessibility bridge, so the change notices are
 // caught where they would be handed to it.
 
-#include "AccessibleNoticeTestAccess.h"
-#include "Application.h"
-#include "BoardFixture.h"
-#include "BoardHighlightTestAccess.h"
-#include "FormComponent.h"
-#include "MainForm.h"
-#include "ThreeJumper.h"
-#include "ThreeJumperAccessible.h"
-#include "TwoJumper.h"
+#include "tests/AccessibleNoticeTestAccess.h"
+#include "platform/Application.h"
+#include "tests/BoardFixture.h"
+#include "tests/BoardHighlightTestAccess.h"
+#include "tests/FormComponent.h"
+#include "app/MainForm.h"
+#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/ThreeJumperAccessible.h"
+#include "SetupCtrls/TwoJumper.h"
 
 #include <QAccessible>
 #include <QComboBox>

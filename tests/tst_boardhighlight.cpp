@@ -1,5 +1,5 @@
-#include "BoardFixture.h"
-#include "BoardHighlightTestAccess.h"
+#include "tests/BoardFixture.h"
+#include "tests/BoardHighlightTestAccess.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "BitmapGraphic.h"
-#include "BoardHighlight.h"
-#include "BoardImage.h"
-#include "BoardImageTestAccess.h"
-#include "PaintCounter.h"
+#include "platform/BitmapGraphic.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "tests/BoardImageTestAccess.h"
+#include "tests/PaintCounter.h"
 
 #include <QFile>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
-#include "ClickBinding.h"
-#include "MessageBox.h"
-#include "OutOfResources.h"
-#include "SetupSupporter.h"
-#include "SetupSupporterTestAccess.h"
-#include "TimerWindowTestAccess.h"
+#include "SetupCtrls/ClickBinding.h"
+#include "platform/MessageBox.h"
+#include "platform/OutOfResources.h"
+#include "SetupCtrls/SetupSupporter.h"
+#include "tests/SetupSupporterTestAccess.h"
+#include "tests/TimerWindowTestAccess.h"
 
 #include <QComboBox>
 #include <QPushButton>

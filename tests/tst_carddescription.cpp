@@ -1,5 +1,5 @@
-#include "CardDescription.h"
-#include "FakeSysfs.h"
+#include "app/CardDescription.h"
+#include "tests/FakeSysfs.h"
 
 #include <QtTest>
 

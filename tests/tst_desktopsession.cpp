@@ -2,9 +2,9 @@
 // loaded or left out, menus still found by caption once translated, and the
 // window icon made from the renderings that load.
 
-#include "Application.h"
-#include "DesktopSession.h"
-#include "MainForm.h"
+#include "platform/Application.h"
+#include "app/DesktopSession.h"
+#include "app/MainForm.h"
 
 #include <QImage>
 #include <QMenu>

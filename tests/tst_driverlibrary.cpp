@@ -1,5 +1,5 @@
-#include "DriverLibrary.h"
-#include "FakeSysfs.h"
+#include "TELLUX/DriverLibrary.h"
+#include "tests/FakeSysfs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "GdiCanvas.h"
-#include "ImageProbe.h"
+#include "platform/GdiCanvas.h"
+#include "tests/ImageProbe.h"
 
 #include <QtTest>
 

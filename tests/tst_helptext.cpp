@@ -1,7 +1,7 @@
-#include "HelpForm.h"
-#include "HelpFormTestAccess.h"
-#include "RtfReader.h"
-#include "TextProbe.h"
+#include "SetupCtrls/HelpForm.h"
+#include "tests/HelpFormTestAccess.h"
+#include "platform/RtfReader.h"
+#include "tests/TextProbe.h"
 
 #include <QTextDocument>
 #include <QtTest>

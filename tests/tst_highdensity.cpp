@@ -3,18 +3,18 @@
 // side, of 1, 1.5, 2 and 3 device pixels per logical pixel; a window moved from
 // one to another changes its ratio at run time, as on a desktop.
 
-#include "BitmapGraphic.h"
-#include "BoardHighlight.h"
-#include "BoardHighlightTestAccess.h"
-#include "BoardImage.h"
-#include "BoardImageTestAccess.h"
-#include "GdiCanvas.h"
-#include "ImageProbe.h"
-#include "JpegImage.h"
-#include "RadioPanel.h"
-#include "Rounding.h"
-#include "ThreeJumper.h"
-#include "TwoJumper.h"
+#include "platform/BitmapGraphic.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "tests/BoardHighlightTestAccess.h"
+#include "SetupCtrls/BoardImage.h"
+#include "tests/BoardImageTestAccess.h"
+#include "platform/GdiCanvas.h"
+#include "tests/ImageProbe.h"
+#include "platform/JpegImage.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "platform/Rounding.h"
+#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/TwoJumper.h"
 
 #include <QApplication>
 #include <QBuffer>

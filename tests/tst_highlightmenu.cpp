@@ -1,8 +1,8 @@
-#include "BoardFixture.h"
-#include "BoardHighlightTestAccess.h"
+#include "tests/BoardFixture.h"
+#include "tests/BoardHighlightTestAccess.h"
 
-#include "HighlightMenu.h"
-#include "HighlightMenuTestAccess.h"
+#include "SetupCtrls/HighlightMenu.h"
+#include "tests/HighlightMenuTestAccess.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "ImageProbe.h"
-#include "PaintCounter.h"
-#include "RadioPanel.h"
-#include "ThreeJumper.h"
-#include "TwoJumper.h"
+#include "tests/ImageProbe.h"
+#include "tests/PaintCounter.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/TwoJumper.h"
 
 #include <QtTest>
 #include <functional>

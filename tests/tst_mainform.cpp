@@ -1,16 +1,16 @@
 // The card's layout and its settings kept in step, driven through the real
 // main window built from its form.
 
-#include "Application.h"
-#include "BoardHighlight.h"
-#include "BoardHighlightTestAccess.h"
-#include "BoardImage.h"
-#include "FormComponent.h"
-#include "MainForm.h"
-#include "PopupForm.h"
-#include "RadioPanel.h"
-#include "ThreeJumper.h"
-#include "TwoJumper.h"
+#include "platform/Application.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "tests/BoardHighlightTestAccess.h"
+#include "SetupCtrls/BoardImage.h"
+#include "tests/FormComponent.h"
+#include "app/MainForm.h"
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/TwoJumper.h"
 
 #include <QComboBox>
 #include <QMenu>

@@ -4,15 +4,15 @@
 // this test with RXLINE_WRITE_PIXEL_REFERENCE set to a file name writes the
 // current hashes there instead of comparing.
 
-#include "Application.h"
-#include "BoardHighlight.h"
-#include "BoardHighlightTestAccess.h"
-#include "BoardImage.h"
-#include "JpegImage.h"
-#include "MainForm.h"
-#include "RadioPanel.h"
-#include "ThreeJumper.h"
-#include "TwoJumper.h"
+#include "platform/Application.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "tests/BoardHighlightTestAccess.h"
+#include "SetupCtrls/BoardImage.h"
+#include "platform/JpegImage.h"
+#include "app/MainForm.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/TwoJumper.h"
 
 #include <QCryptographicHash>
 #include <QFile>

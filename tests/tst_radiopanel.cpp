@@ -1,7 +1,7 @@
-#include "RadioPanel.h"
-#include "RadioPanelTestAccess.h"
-#include "ThreeJumper.h"
-#include "TwoJumper.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "tests/RadioPanelTestAccess.h"
+#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/TwoJumper.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "RtfReader.h"
-#include "TextProbe.h"
+#include "platform/RtfReader.h"
+#include "tests/TextProbe.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

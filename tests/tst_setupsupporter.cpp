@@ -1,9 +1,9 @@
-#include "Application.h"
-#include "BoardImage.h"
-#include "DriverLibrary.h"
-#include "MessageBox.h"
-#include "SetupSupporter.h"
-#include "TimerWindowTestAccess.h"
+#include "platform/Application.h"
+#include "SetupCtrls/BoardImage.h"
+#include "TELLUX/DriverLibrary.h"
+#include "platform/MessageBox.h"
+#include "SetupCtrls/SetupSupporter.h"
+#include "tests/TimerWindowTestAccess.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 // The support windows are built at the first idle moment after the main
 // window's first paint, never before it, so that they do not hold it back.
 
-#include "BoardImage.h"
-#include "MainForm.h"
+#include "SetupCtrls/BoardImage.h"
+#include "app/MainForm.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

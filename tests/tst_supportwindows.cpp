@@ -1,10 +1,10 @@
-#include "AnchorKeeper.h"
-#include "HelpForm.h"
-#include "HelpFormTestAccess.h"
-#include "PCIForm.h"
-#include "PCIFormTestAccess.h"
-#include "TechForm.h"
-#include "TechFormTestAccess.h"
+#include "platform/AnchorKeeper.h"
+#include "SetupCtrls/HelpForm.h"
+#include "tests/HelpFormTestAccess.h"
+#include "SetupCtrls/PCIForm.h"
+#include "tests/PCIFormTestAccess.h"
+#include "SetupCtrls/TechForm.h"
+#include "tests/TechFormTestAccess.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -3,9 +3,9 @@
 //   calibration_demo [output folder]
 // Run with QT_QPA_PLATFORM=offscreen to work without a display.
 
-#include "FontSubstitutes.h"
-#include "SetupSupporter.h"
-#include "SaveGrab.h"
+#include "platform/FontSubstitutes.h"
+#include "SetupCtrls/SetupSupporter.h"
+#include "tools/SaveGrab.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // enlarged, into the PNG named on the command line.  Run it offscreen:
 //   QT_QPA_PLATFORM=offscreen jumper_gallery gallery.png
 
-#include "ThreeJumper.h"
-#include "TwoJumper.h"
+#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/TwoJumper.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -3,10 +3,10 @@
 //   support_windows [output folder]
 // Run with QT_QPA_PLATFORM=offscreen to work without a display.
 
-#include "DriverLibrary.h"
-#include "FontSubstitutes.h"
-#include "SetupSupporter.h"
-#include "SaveGrab.h"
+#include "TELLUX/DriverLibrary.h"
+#include "platform/FontSubstitutes.h"
+#include "SetupCtrls/SetupSupporter.h"
+#include "tools/SaveGrab.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "SetupCtrlsPlugins.h"
+#include "SetupCtrls/designer/SetupCtrlsPlugins.h"
 
-#include "WidgetPlugin.h"
+#include "SetupCtrls/designer/WidgetPlugin.h"
 
-#include "BoardHighlight.h"
-#include "BoardImage.h"
-#include "DesignMode.h"
-#include "RadioPanel.h"
-#include "ThreeJumper.h"
-#include "TwoJumper.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/DesignMode.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/TwoJumper.h"
 
 namespace {
 
@@ -25,18 +25,18 @@ TSetupCtrlsPlugins::TSetupCtrlsPlugins(QObject *parent)
     // Loaded, the plugin means a form is being laid out.
     TDesignMode::SetActive(true);
     const TWidgetDescription descriptions[] = {
-        {QStringLiteral("TBoardImage"), QStringLiteral("BoardImage.h"), QStringLiteral(":/designer/BoardImage.png"),
+        {QStringLiteral("TBoardImage"), QStringLiteral("SetupCtrls/BoardImage.h"), QStringLiteral(":/designer/BoardImage.png"),
          QStringLiteral("Photograph of the card; drop the highlight rings into it"), true, Create<TBoardImage>},
-        {QStringLiteral("TBoardHighlight"), QStringLiteral("BoardHighlight.h"),
+        {QStringLiteral("TBoardHighlight"), QStringLiteral("SetupCtrls/BoardHighlight.h"),
          QStringLiteral(":/designer/BoardHighlight.png"),
          QStringLiteral("Coloured ring over the photograph that opens its option's popup"), false,
          Create<TBoardHighlight>},
-        {QStringLiteral("TRadioPanel"), QStringLiteral("RadioPanel.h"), QStringLiteral(":/designer/RadioPanel.png"),
+        {QStringLiteral("TRadioPanel"), QStringLiteral("SetupCtrls/RadioPanel.h"), QStringLiteral(":/designer/RadioPanel.png"),
          QStringLiteral("One option of the card: its explanation, its list and its jumper drawings"), true,
          Create<TRadioPanel>},
-        {QStringLiteral("TTwoJumper"), QStringLiteral("TwoJumper.h"), QStringLiteral(":/designer/TwoJumper.png"),
+        {QStringLiteral("TTwoJumper"), QStringLiteral("SetupCtrls/TwoJumper.h"), QStringLiteral(":/designer/TwoJumper.png"),
          QStringLiteral("Two-pin jumper drawing, open or closed"), false, Create<TTwoJumper>},
-        {QStringLiteral("TThreeJumper"), QStringLiteral("ThreeJumper.h"), QStringLiteral(":/designer/ThreeJumper.png"),
+        {QStringLiteral("TThreeJumper"), QStringLiteral("SetupCtrls/ThreeJumper.h"), QStringLiteral(":/designer/ThreeJumper.png"),
          QStringLiteral("Three-pin jumper drawing with its cap left, right or off"), false, Create<TThreeJumper>},
     };
     for (const TWidgetDescription &description : descriptions)

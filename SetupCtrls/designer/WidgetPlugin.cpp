@@ -1,4 +1,4 @@
-#include "WidgetPlugin.h"
+#include "SetupCtrls/designer/WidgetPlugin.h"
 
 #include <QIcon>
 #include <QWidget>

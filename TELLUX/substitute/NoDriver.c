@@ -1,7 +1,7 @@
 /* What needs the maker's kernel driver (interrupts, wait sessions, the
  * watchdog, the reboot) is not there: each entry point does nothing and says
  * so by returning 0. */
-#include "TELLUX.h"
+#include "TELLUX/substitute/TELLUX.h"
 
 int32_t WaitForIRQ(int32_t cardIndex)
 {

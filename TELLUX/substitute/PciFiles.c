@@ -1,4 +1,4 @@
-#include "PciFiles.h"
+#include "TELLUX/substitute/PciFiles.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
-#include "PciList.h"
-#include "PciFiles.h"
+#include "TELLUX/substitute/PciList.h"
+#include "TELLUX/substitute/PciFiles.h"
 
 #include <dirent.h>
 #include <errno.h>

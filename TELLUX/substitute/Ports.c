@@ -1,6 +1,6 @@
-#include "TELLUX.h"
-#include "PciFiles.h"
-#include "PciList.h"
+#include "TELLUX/substitute/TELLUX.h"
+#include "TELLUX/substitute/PciFiles.h"
+#include "TELLUX/substitute/PciList.h"
 
 #include <errno.h>
 #include <fcntl.h>

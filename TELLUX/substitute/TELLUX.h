@@ -11,7 +11,7 @@ extern "C" {
 #define TELLUX_API __attribute__((visibility("default")))
 
 #define TELLUX_ENTRY_POINT(Result, Name, Parameters) TELLUX_API Result Name Parameters;
-#include "EntryPoints.def"
+#include "TELLUX/substitute/EntryPoints.def"
 
 #ifdef __cplusplus
 }

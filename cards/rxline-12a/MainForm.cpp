@@ -1,9 +1,9 @@
-#include "MainForm.h"
+#include "cards/rxline-12a/MainForm.h"
 
 #include "ui_template.h"
 
-#include "ClickBinding.h"
-#include "WindowFrame.h"
+#include "SetupCtrls/ClickBinding.h"
+#include "platform/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 // input-range panel, the calibration panel, the menu and the support
 // component.  The channels are read from a simulated converter.
 
-#include "SetupSupporter.h"
-#include "SimulatedConverter.h"
+#include "SetupCtrls/SetupSupporter.h"
+#include "cards/rxline-12a/SimulatedConverter.h"
 
 #include <QMainWindow>
 #include <memory>

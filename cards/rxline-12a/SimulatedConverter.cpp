@@ -1,4 +1,4 @@
-#include "SimulatedConverter.h"
+#include "cards/rxline-12a/SimulatedConverter.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "MainForm.h"
+#include "cards/rxline-12a/MainForm.h"
 
-#include "FontSubstitutes.h"
+#include "platform/FontSubstitutes.h"
 
 #include <QApplication>
 

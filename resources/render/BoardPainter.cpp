@@ -1,4 +1,4 @@
-#include "BoardPainter.h"
+#include "resources/render/BoardPainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,11 +1,11 @@
-#include "CardPhoto.h"
+#include "resources/render/CardPhoto.h"
 
-#include "BoardPainter.h"
-#include "MetalPainter.h"
-#include "Package.h"
-#include "PartPainter.h"
-#include "PhotoFinish.h"
-#include "Route.h"
+#include "resources/render/BoardPainter.h"
+#include "resources/render/MetalPainter.h"
+#include "resources/render/Package.h"
+#include "resources/render/PartPainter.h"
+#include "resources/render/PhotoFinish.h"
+#include "resources/render/Route.h"
 
 #include <QPainter>
 

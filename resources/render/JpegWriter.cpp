@@ -1,4 +1,4 @@
-#include "JpegWriter.h"
+#include "resources/render/JpegWriter.h"
 
 #include <csetjmp>
 #include <cstdio>

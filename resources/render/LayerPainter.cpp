@@ -1,4 +1,4 @@
-#include "LayerPainter.h"
+#include "resources/render/LayerPainter.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Random.h"
+#include "resources/render/Random.h"
 
 // Everything that stands on the board paints itself on one layer and its
 // shadow on another; the shadow layer is blurred before the two are laid on

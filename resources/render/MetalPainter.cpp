@@ -1,4 +1,4 @@
-#include "MetalPainter.h"
+#include "resources/render/MetalPainter.h"
 
 #include <QFont>
 #include <QLinearGradient>

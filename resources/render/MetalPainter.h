@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayerPainter.h"
+#include "resources/render/LayerPainter.h"
 
 #include <QStringList>
 #include <QVector>

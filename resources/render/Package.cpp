@@ -1,4 +1,4 @@
-#include "Package.h"
+#include "resources/render/Package.h"
 
 TPackage::TPackage(const QRectF &body, int leadsAcross, int leadsAlong, double pitch, double leadLength)
     : FBody(body), FLeadsAcross(leadsAcross), FLeadsAlong(leadsAlong), FPitch(pitch), FLeadLength(leadLength)

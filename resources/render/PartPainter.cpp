@@ -1,4 +1,4 @@
-#include "PartPainter.h"
+#include "resources/render/PartPainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

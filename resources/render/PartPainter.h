@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LayerPainter.h"
-#include "Package.h"
+#include "resources/render/LayerPainter.h"
+#include "resources/render/Package.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "PhotoFinish.h"
+#include "resources/render/PhotoFinish.h"
 
 #include <QPainter>
 

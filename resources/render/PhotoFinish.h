@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "Random.h"
+#include "resources/render/Random.h"
 
 // What a camera adds to a scene: a lens that never resolves single pixels,
 // light that falls off towards the corners, and sensor grain. The grain comes

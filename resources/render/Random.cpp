@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "resources/render/Random.h"
 
 TRandom::TRandom(unsigned seed) : FEngine(seed)
 {}

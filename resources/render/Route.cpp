@@ -1,4 +1,4 @@
-#include "Route.h"
+#include "resources/render/Route.h"
 
 #include <algorithm>
 #include <cmath>

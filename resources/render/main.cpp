@@ -2,8 +2,8 @@
 // committed JPEGs can be made again byte for byte:
 //   render-card resources/card.jpg
 //   render-card --scale 2 resources/card@2x.jpg
-#include "CardPhoto.h"
-#include "JpegWriter.h"
+#include "resources/render/CardPhoto.h"
+#include "resources/render/JpegWriter.h"
 
 #include <QGuiApplication>
 

@@ -104,8 +104,8 @@ void tst_DesignerPlugin::entries()
     QCOMPARE(entry->isContainer(), container);
     QVERIFY(!entry->toolTip().isEmpty());
     QVERIFY(!entry->icon().isNull());
-    QCOMPARE(entry->includeFile(), name.mid(1) + QStringLiteral(".h"));
-    QVERIFY(QFile::exists(QStringLiteral(SETUPCTRLS_DIR "/") + entry->includeFile()));
+    QCOMPARE(entry->includeFile(), QStringLiteral("SetupCtrls/") + name.mid(1) + QStringLiteral(".h"));
+    QVERIFY(QFile::exists(QStringLiteral(INCLUDE_ROOT "/") + entry->includeFile()));
 
     const TTemplate dom = ReadTemplate(entry->domXml());
     QCOMPARE(dom.ClassName, name);

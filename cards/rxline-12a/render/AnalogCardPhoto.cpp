@@ -1,10 +1,10 @@
-#include "AnalogCardPhoto.h"
+#include "cards/rxline-12a/render/AnalogCardPhoto.h"
 
-#include "BoardPainter.h"
-#include "MetalPainter.h"
-#include "Package.h"
-#include "PartPainter.h"
-#include "PhotoFinish.h"
+#include "resources/render/BoardPainter.h"
+#include "resources/render/MetalPainter.h"
+#include "resources/render/Package.h"
+#include "resources/render/PartPainter.h"
+#include "resources/render/PhotoFinish.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // Renders the photograph of the RX-LINE-12A(Q) that its settings program
 // shows, so the committed JPEG can be made again:
 //   render-rxline-12a cards/rxline-12a/rxline-12a.jpg
-#include "AnalogCardPhoto.h"
-#include "JpegWriter.h"
+#include "cards/rxline-12a/render/AnalogCardPhoto.h"
+#include "resources/render/JpegWriter.h"
 
 #include <QGuiApplication>
 

@@ -2,13 +2,13 @@
 // support component's calibration run on the simulated converter, and the odd
 // orders a person can put them in.
 
-#include "MainForm.h"
+#include "cards/rxline-12a/MainForm.h"
 
-#include "Application.h"
-#include "BoardHighlight.h"
-#include "MessageBox.h"
-#include "PopupForm.h"
-#include "TimerWindow.h"
+#include "platform/Application.h"
+#include "SetupCtrls/BoardHighlight.h"
+#include "platform/MessageBox.h"
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/TimerWindow.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QComboBox>
