@@ -300,11 +300,11 @@ void TBoardImage::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (event->region().rectCount() == 1) {
         PaintContent(painter);
-        return;
-    }
-    for (const QRect &part : event->region()) {
-        painter.setClipRect(part);
-        PaintContent(painter);
+    } else {
+        for (const QRect &part : event->region()) {
+            painter.setClipRect(part);
+            PaintContent(painter);
+        }
     }
     FPictureDrawn = true;
 }

@@ -87,7 +87,7 @@ public:
         const QMargins before = FFrames.value(change->window);
         if (Store(change->window, Read(change->window).value_or(QMargins())) != before)
             if (QWidget *window = QWidget::find(change->window))
-                window->update();
+                RepaintWhole(window);
         return false;
     }
 
@@ -170,6 +170,18 @@ private:
         xcb_flush(FConnection);
     }
 
+    // What is placed by the outer size moves at its next paint, and the frame
+    // is often reported after the resize has been painted.  An update of the
+    // window repaints none of its children that fill their own background or
+    // have an X window of their own, so each control is updated itself.
+    static void RepaintWhole(QWidget *window)
+    {
+        window->update();
+        for (QWidget *child : window->findChildren<QWidget *>())
+            if (child->window() == window)
+                child->update();
+    }
+
     QMargins Store(xcb_window_t window, const QMargins &frame)
     {
         FFrames.insert(window, frame);
@@ -183,6 +195,18 @@ private:
     QHash<xcb_window_t, QMargins> FFrames;
 };
 
+// Window's own X window, made now, as showing it would, if it has none yet.
+// winId() would make it too, but it also marks the window native, and Qt then
+// makes every sibling native: a main window's central widget and menu bar
+// become X windows of their own, which a repaint of the main window no longer
+// reaches.
+xcb_window_t X11WindowOf(QWidget *window)
+{
+    if (!window->internalWinId())
+        window->createWinId();
+    return xcb_window_t(window->internalWinId());
+}
+
 } // namespace
 
 namespace WindowFrame {
@@ -192,8 +216,7 @@ QMargins Of(const QWidget *window)
     if (!window || !window->isWindow())
         return QMargins();
     if (TX11Frames *frames = TX11Frames::Instance())
-        return window->testAttribute(Qt::WA_WState_Created) ? frames->Frame(xcb_window_t(window->winId()))
-                                                            : QMargins();
+        return window->internalWinId() ? frames->Frame(xcb_window_t(window->internalWinId())) : QMargins();
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
     return Clamped(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
@@ -207,7 +230,7 @@ QMargins Request(QWidget *window)
     if (window->isVisible())
         return Of(window);
     if (TX11Frames *frames = TX11Frames::Instance())
-        return frames->Request(xcb_window_t(window->winId()));
+        return frames->Request(X11WindowOf(window));
     // Other platforms know a frame only once the window is shown; the frame
     // of the window it belongs to stands in.
     const QWidget *owner = window->parentWidget();

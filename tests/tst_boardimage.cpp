@@ -208,6 +208,34 @@ private slots:
         QCOMPARE(QColor(shot.pixel(QPoint(70, 40) + board->pos())), QColor(Qt::red));
     }
 
+    // The support windows wait for the photograph's first real frame; a paint
+    // of the whole board, one rectangle with no ring cut out of it, is one.
+    void paintCountsAsDrawingThePhotograph_data()
+    {
+        QTest::addColumn<bool>("opaqueChild");
+        QTest::newRow("one rectangle") << false;
+        QTest::newRow("around an opaque child") << true;
+    }
+
+    void paintCountsAsDrawingThePhotograph()
+    {
+        QFETCH(bool, opaqueChild);
+        QWidget parent;
+        parent.resize(300, 200);
+        auto *board = new TBoardImage(&parent);
+        board->SetCenterOnForm(false);
+        board->Picture()->SetGraphic(Photo(200, 100));
+        if (opaqueChild) {
+            auto *child = new QWidget(board);
+            child->setGeometry(50, 30, 40, 20);
+            child->setAutoFillBackground(true);
+        }
+        QVERIFY(!board->PictureDrawn());
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QTRY_VERIFY(board->PictureDrawn());
+    }
+
     void opaqueOnlyWhenPictureCovers()
     {
         TBoardImage board;

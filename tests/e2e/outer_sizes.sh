@@ -2,7 +2,9 @@
 # Outer sizes and places under a window manager, on a 1024x768 screen: the
 # popups are 194 wide outside, with the main window maximised; the restored
 # main window is 831x645 outside and centred by that size, with the
-# photograph centred on that size; the help window is centred over the main window at its first showing.
+# photograph centred on that size; the photograph is centred on the window's
+# present outer size after restoring and maximising again; the help window is
+# centred over the main window at its first showing.
 export RXLINE_E2E_SCREEN=1024x768x24
 source "$(dirname "$0")/lib/session.bash"
 ensure_display "$@"
@@ -50,6 +52,7 @@ sleep 0.3
 outer_geometry "$main"
 [ "$OW" = 1024 ] && [ "$OH" = 768 ] || fail "maximised main window is ${OW}x${OH} outside"
 photo_corner "$main"
+start_bx=$BX start_by=$BY
 client_geometry "$main"
 [ $((BX - X)) = 212 ] || fail "photograph at x $((BX - X)) of the maximised window, not 212"
 central_offset=$((BY - 175 - Y))   # the menu bar's height
@@ -80,6 +83,15 @@ photo_corner "$main"
 client_geometry "$main"
 [ $((BX - X)) = $(((831 - 600) / 2)) ] && [ $((BY - Y - central_offset)) = $(((645 - 418) / 2)) ] ||
   fail "photograph at $((BX - X)),$((BY - Y - central_offset)) of the restored window, not 115,113"
+
+# Maximised again: the photograph is back where it started.
+wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
+sleep 1
+screenshot remaximised
+photo_corner "$main"
+client_geometry "$main"
+[ "$BX" = "$start_bx" ] && [ "$BY" = "$start_by" ] ||
+  fail "photograph at $((BX - X)),$((BY - Y - central_offset)) after restoring and maximising, not 212,175"
 
 close_window "$main"
 wait_exit || fail "exit code $?"
