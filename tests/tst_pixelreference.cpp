@@ -1,15 +1,20 @@
 // At a device pixel ratio of 1 every drawing keeps the exact pixels it had
 // before the program learnt to draw at other densities.  The references in
-// tests/reference/pixels-1x.txt were made from that earlier program; running
-// this test with RXLINE_WRITE_PIXEL_REFERENCE set to a file name writes the
-// current hashes there instead of comparing.
+// tests/reference/ were made from that earlier program: pixels-1x.txt for the
+// drawings, windows-1x.txt for every window and popup as a whole.  Running
+// this test with RXLINE_WRITE_PIXEL_REFERENCE set to a folder writes the
+// current hashes there, under the same names, instead of comparing.
 
 #include "platform/Application.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "tests/BoardHighlightTestAccess.h"
 #include "SetupCtrls/BoardImage.h"
+#include "tests/EventLoop.h"
+#include "tests/FakeSysfs.h"
+#include "platform/FontSubstitutes.h"
 #include "platform/JpegImage.h"
 #include "app/MainForm.h"
+#include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
@@ -19,7 +24,17 @@
 #include <QMap>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
+
+// Text is part of the windows' pixels, so the fonts and the way they are
+// rendered are fixed here rather than taken from the machine and the user.
+const bool FontsFixed = [] {
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(qEnvironmentVariable("RXLINE_SOURCE_DIR")
+                                                 + "/tests/reference/fonts.conf"));
+    return true;
+}();
 
 // Only the pixels count, not the padding at the end of a line.
 QByteArray PixelHash(const QImage &source)
@@ -33,15 +48,10 @@ QByteArray PixelHash(const QImage &source)
         + hash.result().toHex();
 }
 
-QString ReferencePath()
-{
-    return qEnvironmentVariable("RXLINE_SOURCE_DIR") + "/tests/reference/pixels-1x.txt";
-}
-
-QMap<QByteArray, QByteArray> ReadReference()
+QMap<QByteArray, QByteArray> ReadReference(const QString &name)
 {
     QMap<QByteArray, QByteArray> reference;
-    QFile file(ReferencePath());
+    QFile file(qEnvironmentVariable("RXLINE_SOURCE_DIR") + "/tests/reference/" + name);
     if (!file.open(QIODevice::ReadOnly))
         return reference;
     for (const QByteArray &line : file.readAll().split('\n')) {
@@ -97,11 +107,37 @@ void AddJumperDrawings(QMap<QByteArray, QByteArray> &hashes)
     }
 }
 
+// The folder that takes the current hashes instead of comparing them, if any.
+QString WriteFolder()
+{
+    return qEnvironmentVariable("RXLINE_WRITE_PIXEL_REFERENCE");
+}
+
+bool WriteReference(const QString &name, const QMap<QByteArray, QByteArray> &hashes)
+{
+    QFile file(WriteFolder() + '/' + name);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (auto it = hashes.cbegin(); it != hashes.cend(); ++it)
+        file.write(it.key() + ' ' + it.value() + '\n');
+    return true;
+}
+
 } // namespace
 
 class TestPixelReference : public QObject
 {
     Q_OBJECT
+
+public:
+    TestPixelReference()
+    {
+        // The installed-cards window lists these two, and not the stranger.
+        FCards.addCard(QStringLiteral("0000:01:00.0"), 0x0770, 0x300);
+        FCards.addCard(QStringLiteral("0000:02:00.0"), 0x1234, 0x340);
+        FCards.addCard(QStringLiteral("0000:03:00.0"), 0x0551, 0x2c0);
+        InstallFontSubstitutes();
+    }
 
 private slots:
     void oneToOnePixelsAreUnchanged()
@@ -131,19 +167,106 @@ private slots:
 
         AddJumperDrawings(hashes);
 
-        const QString out = qEnvironmentVariable("RXLINE_WRITE_PIXEL_REFERENCE");
-        if (!out.isEmpty()) {
-            QFile file(out);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            for (auto it = hashes.cbegin(); it != hashes.cend(); ++it)
-                file.write(it.key() + ' ' + it.value() + '\n');
+        if (!WriteFolder().isEmpty()) {
+            QVERIFY(WriteReference("pixels-1x.txt", hashes));
             QSKIP("references written");
         }
-        const QMap<QByteArray, QByteArray> reference = ReadReference();
+        const QMap<QByteArray, QByteArray> reference = ReadReference("pixels-1x.txt");
         QCOMPARE(reference.size(), hashes.size());
         for (auto it = hashes.cbegin(); it != hashes.cend(); ++it)
             QVERIFY2(reference.value(it.key()) == it.value(), it.key().constData());
     }
+
+    // Each window of the program as a whole, frame-less as the platform
+    // draws none: text, controls, the photograph and the rings together.
+    void windowIsUnchanged_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"main-window", "popup-BENHighlight", "popup-IENHighlight1",
+                                 "popup-IENHighlight2", "help-window", "technical-support-window",
+                                 "installed-cards-window"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void windowIsUnchanged()
+    {
+        QFETCH(QString, window);
+        QWidget *shown = OpenWindow(window);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QCoreApplication::processEvents();
+        const QByteArray hash = PixelHash(shown->grab().toImage());
+        if (shown != FForm.get())
+            shown->close();
+        const QByteArray key = window.toLatin1();
+        FWindowHashes.insert(key, hash);
+        if (WriteFolder().isEmpty())
+            QCOMPARE(hash, ReadReference("windows-1x.txt").value(key));
+    }
+
+    void cleanupTestCase()
+    {
+        if (!WriteFolder().isEmpty())
+            QVERIFY(WriteReference("windows-1x.txt", FWindowHashes));
+        FForm.reset();
+    }
+
+private:
+    // The main window as a person first sees it: painted, its support
+    // windows built and the help window shown.
+    TMainForm &ShownForm()
+    {
+        if (!FForm) {
+            QCursor::setPos(0, 0);
+            FForm = std::make_unique<TMainForm>();
+            FForm->show();
+            RunEventLoopFor(5000, [this] {
+                return FForm->SetSup->HelpForm() && FForm->SetSup->HelpForm()->isVisible();
+            });
+        }
+        return *FForm;
+    }
+
+    // A popup as the pointer opens it: over its ring, a click that keeps it
+    // open, and the pointer gone again.  The rings of a group share one
+    // popup, which the first of them to open it owns.
+    QWidget *OpenPopup(const QString &ring)
+    {
+        TMainForm &form = ShownForm();
+        auto *highlight = form.findChild<TBoardHighlight *>(ring);
+        if (!highlight)
+            return nullptr;
+        QTest::mouseMove(highlight);
+        QTest::mouseClick(highlight, Qt::LeftButton);
+        QTest::mouseMove(&form, QPoint(2, form.height() - 2));
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (qobject_cast<TPopupForm *>(window) && window->isVisible())
+                return window;
+        return nullptr;
+    }
+
+    QWidget *OpenWindow(const QString &name)
+    {
+        if (name.startsWith("popup-"))
+            return OpenPopup(name.mid(6));
+        TMainForm &form = ShownForm();
+        if (name == "main-window")
+            return &form;
+        QWidget *support = nullptr;
+        if (name == "help-window")
+            support = form.SetSup->HelpForm();
+        else if (name == "technical-support-window")
+            support = form.SetSup->TechForm();
+        else if (name == "installed-cards-window")
+            support = form.SetSup->PCIForm();
+        if (support)
+            support->show();
+        return support;
+    }
+
+    FakeSysfs FCards;
+    std::unique_ptr<TMainForm> FForm;
+    QMap<QByteArray, QByteArray> FWindowHashes;
 };
 
 QTEST_MAIN(TestPixelReference)

@@ -2,33 +2,10 @@
 // window's first paint, never before it, so that they do not hold it back.
 
 #include "SetupCtrls/BoardImage.h"
+#include "tests/EventLoop.h"
 #include "app/MainForm.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
-
-namespace {
-
-// The idle event comes only from a loop that waits for events, which
-// QTest::qWait never does.
-void RunEventLoopFor(int ms, const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > ms)
-            loop.quit();
-    });
-    poll.start(10);
-    loop.exec();
-}
-
-} // namespace
 
 class TestStartupOrder : public QObject
 {
