@@ -7,7 +7,8 @@
 #
 # Headless weston has no seat, so no pointer can be moved there and the
 # rings cannot be hovered; XWayland also falls over when asked for a pointer
-# it does not have, so nothing here sends it input.
+# it does not have, so nothing here sends it input; wayland_hover.sh hovers
+# them under a weston that has a seat.
 source "$(dirname "$0")/lib/session.bash"
 
 runtime=$(mktemp -d)

@@ -61,10 +61,11 @@ start_program() {
 }
 
 # Prints the id of the first visible window whose title matches the regex.
+# Each look is bounded, so a stalled X server fails the check, not hangs it.
 wait_window() {
   local pattern=$1 tries=${2:-100} id
   for _ in $(seq 1 "$tries"); do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+    id=$(timeout 5 xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     sleep 0.1
   done
@@ -103,7 +104,7 @@ wait_exit() {
 # Absolute position and size of a window's client area: sets X Y W H.
 client_geometry() {
   local info
-  info=$(xwininfo -id "$1")
+  info=$(timeout 5 xwininfo -id "$1")
   X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
   Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
   W=$(awk '/Width:/ {print $2}' <<<"$info")
