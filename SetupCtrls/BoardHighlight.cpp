@@ -2,14 +2,14 @@
 
 #include "SetupCtrls/AccessibleFactory.h"
 #include "SetupCtrls/AccessibleNotice.h"
-#include "platform/Application.h"
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/DesignMode.h"
 #include "SetupCtrls/HighlightMenu.h"
-#include "platform/PaintTarget.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/PropertyChange.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "platform/Application.h"
+#include "platform/PaintTarget.h"
 #include "platform/Rounding.h"
 #include "platform/WindowFrame.h"
 
@@ -44,8 +44,8 @@ const int PlainPopupGap = 38;
 
 bool IsIdentifierStart(QChar c)
 {
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-        || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_');
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        || c == QLatin1Char('_');
 }
 
 bool IsIdentifierChar(QChar c)
@@ -164,15 +164,13 @@ bool TBoardHighlight::PanelClaimedElsewhere(const TRadioPanel *panel) const
         if (sibling == this || sibling->metaObject() != &staticMetaObject)
             continue;
         const auto *other = static_cast<const TBoardHighlight *>(sibling);
-        if (other->FRadioPanel == panel
-            && (other->FTitle != FTitle || other->FHighlightType != FHighlightType))
+        if (other->FRadioPanel == panel && (other->FTitle != FTitle || other->FHighlightType != FHighlightType))
             return true;
     }
     return false;
 }
 
-void TBoardHighlight::ShadeEllipse(QImage &image, int w, int h, TColor color, float strength,
-                                   bool whiteCore)
+void TBoardHighlight::ShadeEllipse(QImage &image, int w, int h, TColor color, float strength, bool whiteCore)
 {
     // One pixel across leaves no inside to shade (2 / (W - 1) would divide by
     // zero), so such a ring shows its background unchanged.
@@ -318,7 +316,7 @@ const QImage &TBoardHighlight::ChosenImage() const
 void TBoardHighlight::UpdateOpaque()
 {
     setAttribute(Qt::WA_OpaquePaintEvent, FImagesReady && CoversItsDevicePixels(FImagesRatio)
-                     && FIdleImage.size() == DeviceSize(size(), FImagesRatio));
+                                              && FIdleImage.size() == DeviceSize(size(), FImagesRatio));
 }
 
 void TBoardHighlight::resizeEvent(QResizeEvent *)
@@ -497,8 +495,7 @@ void TBoardHighlight::BuildPopup()
     FPopup->SetTag(FHighlightType);
     WindowFrame::MoveOuter(FPopup, PopupPosition(laidOut));
     FPopup->SetOnClose([this](QObject *sender) { PopupClosed(sender); });
-    FPopup->CreateControls(panel ? panel->MemoHeight() : PlainMemoHeight,
-                           panel ? panel->Lines() : QStringList());
+    FPopup->CreateControls(panel ? panel->MemoHeight() : PlainMemoHeight, panel ? panel->Lines() : QStringList());
     FPopup->KeepOnScreen();
     FPopup->show();
     if (panel)

@@ -6,8 +6,8 @@
 
 #include "SetupCtrls/SetupTypes.h"
 
-#include "platform/Color.h"
 #include "SetupCtrls/FocusIndication.h"
+#include "platform/Color.h"
 
 #include <QImage>
 #include <QPointer>
@@ -88,8 +88,7 @@ private:
     const QImage &LitImage() const { return FLitImage; }
 
     // Blends the ellipse inscribed in the W x H image with Color, in place.
-    static void ShadeEllipse(QImage &image, int w, int h, TColor color, float strength,
-                             bool whiteCore);
+    static void ShadeEllipse(QImage &image, int w, int h, TColor color, float strength, bool whiteCore);
 
     void MouseEnter(bool relayed);
     void MouseLeave(bool relayed);

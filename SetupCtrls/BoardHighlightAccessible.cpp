@@ -5,8 +5,7 @@
 
 TBoardHighlightAccessible::TBoardHighlightAccessible(TBoardHighlight *highlight)
     : QAccessibleWidget(highlight, QAccessible::Button)
-{
-}
+{ }
 
 TBoardHighlight *TBoardHighlightAccessible::Highlight() const
 {

@@ -2,15 +2,15 @@
 
 #include "SetupCtrls/AccessibleFactory.h"
 #include "SetupCtrls/BoardHighlight.h"
-#include "platform/Color.h"
 #include "SetupCtrls/DesignMode.h"
 #include "SetupCtrls/PropertyChange.h"
+#include "platform/Color.h"
 #include "platform/Rounding.h"
 #include "platform/WindowFrame.h"
 
 #include <QMainWindow>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <cmath>
 #include <cstdio>
@@ -91,8 +91,7 @@ QRect TBoardImage::DestRect() const
     const int pictureWidth = FPicture.Width();
     const int pictureHeight = FPicture.Height();
     if (FCenter)
-        return QRect((width() - pictureWidth) / 2, (height() - pictureHeight) / 2, pictureWidth,
-                     pictureHeight);
+        return QRect((width() - pictureWidth) / 2, (height() - pictureHeight) / 2, pictureWidth, pictureHeight);
     return QRect(0, 0, pictureWidth, pictureHeight);
 }
 
@@ -242,12 +241,12 @@ void TBoardImage::PaintContent(QPainter &painter)
     const qreal ratio = painter.device()->devicePixelRatioF();
     TGraphic *graphic = ratio == 1 ? FPicture.Graphic() : SourceFor(ratio);
     const bool asItIs = ratio == 1
-        || (graphic && QSize(graphic->Width(), graphic->Height()) == DeviceSize(DestRect().size(), ratio));
+                     || (graphic && QSize(graphic->Width(), graphic->Height()) == DeviceSize(DestRect().size(), ratio));
     const QImage *deviceBitmap = asItIs ? nullptr : &DeviceBitmap(ratio);
     // An opaque control is not filled by the toolkit, so a picture that turns
     // out undecodable must not leave whatever was there before.
     const bool covered = testAttribute(Qt::WA_OpaquePaintEvent)
-        && (deviceBitmap ? !deviceBitmap->isNull() : graphic && !graphic->Empty());
+                      && (deviceBitmap ? !deviceBitmap->isNull() : graphic && !graphic->Empty());
     if (!covered)
         painter.fillRect(rect(), ColorToQColor(clBtnFace));
     const bool wasDrawing = FDrawing;

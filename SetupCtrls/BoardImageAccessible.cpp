@@ -4,8 +4,7 @@
 
 TBoardImageAccessible::TBoardImageAccessible(TBoardImage *board)
     : QAccessibleWidget(board, QAccessible::Graphic)
-{
-}
+{ }
 
 QString TBoardImageAccessible::text(QAccessible::Text kind) const
 {
@@ -19,8 +18,7 @@ QWidgetList TBoardImageAccessible::ChildrenInStoredOrder() const
 {
     QWidgetList result;
     QWidget *board = widget();
-    for (QWidget *next = board->nextInFocusChain(); next && next != board;
-         next = next->nextInFocusChain())
+    for (QWidget *next = board->nextInFocusChain(); next && next != board; next = next->nextInFocusChain())
         if (next->parentWidget() == board && !next->isWindow())
             result.append(next);
     return result;

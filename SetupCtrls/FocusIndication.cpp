@@ -17,12 +17,8 @@ bool TFocusIndication::eventFilter(QObject *, QEvent *event)
     switch (static_cast<QFocusEvent *>(event)->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-        FByKeyboard = true;
-        break;
-    case Qt::MouseFocusReason:
-        FByKeyboard = false;
-        break;
+    case Qt::ShortcutFocusReason: FByKeyboard = true; break;
+    case Qt::MouseFocusReason: FByKeyboard = false; break;
     default:
         // A window coming back or a popup closing returns the focus as it was.
         break;

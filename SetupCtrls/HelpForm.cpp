@@ -1,10 +1,10 @@
 #include "SetupCtrls/HelpForm.h"
 
-#include "platform/AnchorKeeper.h"
 #include "SetupCtrls/BoardImage.h"
+#include "platform/AnchorKeeper.h"
 #include "platform/ClientArea.h"
-#include "platform/RtfReader.h"
 #include "platform/Rounding.h"
+#include "platform/RtfReader.h"
 #include "platform/WindowFrame.h"
 
 #include <QCoreApplication>
@@ -158,13 +158,14 @@ void THelpForm::CentreOverOwner()
     WindowFrame::MoveOuter(this, outer.topLeft());
 }
 
-QByteArray THelpForm::HelpText(const QString &companyName, const QString &cardName,
-                               const QString &seriesWord, bool multiPort, bool listsCards)
+QByteArray THelpForm::HelpText(const QString &companyName, const QString &cardName, const QString &seriesWord,
+                               bool multiPort, bool listsCards)
 {
     QByteArray rtf;
     rtf += R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
            R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;\red255\green64\blue64;})"
-           R"(\viewkind4\uc1\pard\f0\fs32\cf0)" + CrLf + R"({\b )";
+           R"(\viewkind4\uc1\pard\f0\fs32\cf0)"
+         + CrLf + R"({\b )";
     rtf += RtfText(tr("%1 Settings Program").arg(companyName + QLatin1Char(' ') + cardName + seriesWord));
     rtf += R"(}\par\par\fs24)" + CrLf;
     rtf += Paragraph(tr("This program will help you configure the option jumpers and settings associated with "

@@ -28,8 +28,8 @@ const TCategoryName CategoryNames[] = {
 
 // The order the menu bar keeps; a new category goes before the first item
 // present that this list puts after it.
-const char *const BarOrder[] = {TMenuCaption::Settings, TMenuCaption::Calibration,
-                                TMenuCaption::Options, TMenuCaption::Help};
+const char *const BarOrder[] = {TMenuCaption::Settings, TMenuCaption::Calibration, TMenuCaption::Options,
+                                TMenuCaption::Help};
 
 // A title without a letter or "_" leaves no stem, and a bare number is no
 // valid object name.
@@ -109,8 +109,7 @@ QAction *THighlightMenu::AddEntry(QMenuBar *menu, QMenu *category, TBoardHighlig
     return entry;
 }
 
-QAction *THighlightMenu::Neighbour(const QMenuBar *menu, THighlightType kind,
-                                   const QString &title, int step)
+QAction *THighlightMenu::Neighbour(const QMenuBar *menu, THighlightType kind, const QString &title, int step)
 {
     const QMenu *category = Category(menu, kind);
     const QList<QAction *> entries = Entries(category);

@@ -39,8 +39,7 @@ private:
 
     // The entry Step places after the one captioned Title, wrapping around
     // within the category; none when either cannot be found.
-    static QAction *Neighbour(const QMenuBar *menu, THighlightType kind, const QString &title,
-                              int step);
+    static QAction *Neighbour(const QMenuBar *menu, THighlightType kind, const QString &title, int step);
 
     // The highlight an entry was made for; none for items made elsewhere.
     static TBoardHighlight *BoundHighlight(const QAction *entry);

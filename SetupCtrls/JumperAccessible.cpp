@@ -12,12 +12,10 @@ const int LabelReach = 8;
 
 } // namespace
 
-TJumperAccessible::TJumperAccessible(TJumperControl *jumper, QAccessible::Role role,
-                                     const QString &clickAction)
+TJumperAccessible::TJumperAccessible(TJumperControl *jumper, QAccessible::Role role, const QString &clickAction)
     : QAccessibleWidget(jumper, role)
     , FClickAction(clickAction)
-{
-}
+{ }
 
 TJumperControl *TJumperAccessible::Jumper() const
 {
@@ -36,9 +34,8 @@ QList<const QLabel *> TJumperAccessible::Labels(const QWidget *jumper)
         if (label && !label->text().isEmpty() && label->geometry().intersects(reach))
             result.append(label);
     }
-    std::sort(result.begin(), result.end(), [](const QLabel *a, const QLabel *b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
+    std::sort(result.begin(), result.end(),
+              [](const QLabel *a, const QLabel *b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
     return result;
 }
 

@@ -1,10 +1,10 @@
 #include "SetupCtrls/JumperControl.h"
 
 #include "SetupCtrls/AccessibleFactory.h"
-#include "platform/Application.h"
-#include "platform/PaintTarget.h"
 #include "SetupCtrls/PropertyChange.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "platform/Application.h"
+#include "platform/PaintTarget.h"
 #include "platform/Rounding.h"
 
 #include <QMouseEvent>
@@ -134,8 +134,7 @@ TJumperControl::TFaceKey TJumperControl::FaceKey(qreal ratio) const
 {
     const TRadioPanel *panel = ParentRadioPanel();
     const QRgb background = ColorToQColor(panel ? panel->Color() : clBtnFace).rgb();
-    return {size(), ratio, FOrientation, background, FBaseColor, FPinColor,
-            FJumperColor, FBorderStyle, PictureState()};
+    return {size(), ratio, FOrientation, background, FBaseColor, FPinColor, FJumperColor, FBorderStyle, PictureState()};
 }
 
 void TJumperControl::KeepOpaqueWhereCovered(qreal ratio)
@@ -196,12 +195,8 @@ void TJumperControl::TurnIntoFace(int sketchWidth, int sketchHeight)
     for (int y = 0; y < sketchHeight; ++y) {
         const QRgb *source = reinterpret_cast<const QRgb *>(FSketch.constScanLine(y));
         switch (FOrientation) {
-        case otUp:
-            std::copy(source, source + sketchWidth, faceLine(y));
-            break;
-        case otDown:
-            std::reverse_copy(source, source + sketchWidth, faceLine(sketchHeight - 1 - y));
-            break;
+        case otUp: std::copy(source, source + sketchWidth, faceLine(y)); break;
+        case otDown: std::reverse_copy(source, source + sketchWidth, faceLine(sketchHeight - 1 - y)); break;
         case otLeft:
             for (int x = 0; x < sketchWidth; ++x)
                 faceLine(sketchWidth - 1 - x)[y] = source[x];
@@ -243,9 +238,7 @@ void TJumperControl::mouseReleaseEvent(QMouseEvent *event)
 
 // The second press of a double click arrives here instead of as a press, and
 // it is no click.
-void TJumperControl::mouseDoubleClickEvent(QMouseEvent *)
-{
-}
+void TJumperControl::mouseDoubleClickEvent(QMouseEvent *) { }
 
 void TJumperControl::keyPressEvent(QKeyEvent *event)
 {

@@ -6,8 +6,8 @@
 
 #include "SetupCtrls/SetupTypes.h"
 
-#include "platform/Color.h"
 #include "SetupCtrls/FocusIndication.h"
+#include "platform/Color.h"
 #include "platform/GdiCanvas.h"
 
 #include <QImage>

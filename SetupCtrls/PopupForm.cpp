@@ -44,8 +44,8 @@ int IntoRange(int start, int length, int low, int high)
 } // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight *highlight)
-    : QWidget(highlight, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-                             | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(highlight, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                             | Qt::WindowCloseButtonHint)
     , FHighlight(highlight)
 {
     TAccessibleFactory::Install();
@@ -57,8 +57,7 @@ QWidget *TPopupForm::FindWindow(const QString &caption, int tag)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
-        if (IsForm(window) && window->windowTitle() == caption
-            && window->property("Tag").toInt() == tag)
+        if (IsForm(window) && window->windowTitle() == caption && window->property("Tag").toInt() == tag)
             return window;
     return nullptr;
 }
@@ -83,8 +82,7 @@ QPoint TPopupForm::TakeIn(TRadioPanel *panel)
 
 QWidget *TPopupForm::FirstTabStop(QWidget *container)
 {
-    for (QWidget *next = container->nextInFocusChain(); container->isAncestorOf(next);
-         next = next->nextInFocusChain())
+    for (QWidget *next = container->nextInFocusChain(); container->isAncestorOf(next); next = next->nextInFocusChain())
         if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && !next->isHidden())
             return next;
     return nullptr;
@@ -141,14 +139,13 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList &lines)
     FPopupStatus->setGeometry(0, ch - StatusHeight, cw, StatusHeight);
     TAnchorKeeper::SetAnchors(FPopupStatus, akLeft | akRight | akBottom);
 
-    FPreviousButton = AddButton("PreviousButton", tr("Previous"),
-                                QRect(6, buttonTop, ButtonWidth, ButtonHeight), akLeft | akBottom);
+    FPreviousButton = AddButton("PreviousButton", tr("Previous"), QRect(6, buttonTop, ButtonWidth, ButtonHeight),
+                                akLeft | akBottom);
     FNextButton = AddButton("NextButton", tr("Next"),
                             QRect((cw - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight), akBottom);
-    FDoneButton = AddButton("DoneButton", tr("Done"),
-                            QRect(cw - 64, buttonTop, ButtonWidth, ButtonHeight), akRight | akBottom);
-    connect(FPreviousButton, &QPushButton::clicked, this,
-            [this] { FHighlight->PreviousButtonClick(FPreviousButton); });
+    FDoneButton = AddButton("DoneButton", tr("Done"), QRect(cw - 64, buttonTop, ButtonWidth, ButtonHeight),
+                            akRight | akBottom);
+    connect(FPreviousButton, &QPushButton::clicked, this, [this] { FHighlight->PreviousButtonClick(FPreviousButton); });
     connect(FNextButton, &QPushButton::clicked, this, [this] { FHighlight->NextButtonClick(FNextButton); });
     connect(FDoneButton, &QPushButton::clicked, this, [this] { FHighlight->DoneButtonClick(FDoneButton); });
 
@@ -163,8 +160,7 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList &lines)
     WatchPointerLeaving();
 }
 
-QPushButton *TPopupForm::AddButton(const char *name, const QString &caption, const QRect &bounds,
-                                   TAnchors anchors)
+QPushButton *TPopupForm::AddButton(const char *name, const QString &caption, const QRect &bounds, TAnchors anchors)
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));

@@ -6,8 +6,7 @@
 
 TPopupFormAccessible::TPopupFormAccessible(TPopupForm *popup)
     : QAccessibleWidget(popup, QAccessible::Dialog)
-{
-}
+{ }
 
 QString TPopupFormAccessible::text(QAccessible::Text kind) const
 {

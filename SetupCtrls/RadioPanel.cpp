@@ -1,10 +1,10 @@
 #include "SetupCtrls/RadioPanel.h"
 
 #include "SetupCtrls/AccessibleFactory.h"
-#include "platform/Application.h"
 #include "SetupCtrls/DesignMode.h"
 #include "SetupCtrls/PropertyChange.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "platform/Application.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -4,8 +4,7 @@
 
 TRadioPanelAccessible::TRadioPanelAccessible(TRadioPanel *panel)
     : QAccessibleWidget(panel, QAccessible::Grouping)
-{
-}
+{ }
 
 QString TRadioPanelAccessible::text(QAccessible::Text kind) const
 {

@@ -1,16 +1,16 @@
 #include "SetupCtrls/SetupSupporter.h"
 
-#include "platform/AnchorKeeper.h"
-#include "platform/Application.h"
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/ClickBinding.h"
-#include "platform/ClientArea.h"
-#include "TELLUX/DriverLibrary.h"
 #include "SetupCtrls/MenuCaption.h"
-#include "platform/MessageBox.h"
-#include "platform/OutOfResources.h"
 #include "SetupCtrls/PropertyChange.h"
 #include "SetupCtrls/TimerWindow.h"
+#include "TELLUX/DriverLibrary.h"
+#include "platform/AnchorKeeper.h"
+#include "platform/Application.h"
+#include "platform/ClientArea.h"
+#include "platform/MessageBox.h"
+#include "platform/OutOfResources.h"
 
 #include <QComboBox>
 #include <QMainWindow>
@@ -88,8 +88,8 @@ void TSetupSupporter::CreateSupportWindows()
     QWidget *mainWindow = MainWindow();
 
     FHeaderLabel = CreateHeaderLabel(mainWindow);
-    FHelpForm = new THelpForm(mainWindow, THelpForm::HelpText(FCompanyName, cardName, seriesWord,
-                                                              FMultiPort, bool(FOnGetCardString)));
+    FHelpForm = new THelpForm(
+        mainWindow, THelpForm::HelpText(FCompanyName, cardName, seriesWord, FMultiPort, bool(FOnGetCardString)));
     FTechForm = new TTechForm(mainWindow, TTechForm::SupportText(FCompanyName, FCallHow));
     ConnectCloseButton(FTechForm->CloseButton());
 
@@ -278,19 +278,17 @@ void TSetupSupporter::ReportMissingReader()
 {
     SetCalibrating(false);
     MessageBox(tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
-               tr("OnGetCalibString Not Assigned"),
-               MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
+               tr("OnGetCalibString Not Assigned"), MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
     StopCalibration();
 }
 
 void TSetupSupporter::ReportTotalFailure()
 {
     SetCalibrating(false);
-    const int answer = MessageBox(
-        tr("Total A/D failure. The card may not be installed, or it may be installed at "
-           "a different base address."),
-        tr("Total A/D failure"),
-        MB_RETRYCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
+    const int answer = MessageBox(tr("Total A/D failure. The card may not be installed, or it may be installed at "
+                                     "a different base address."),
+                                  tr("Total A/D failure"),
+                                  MB_RETRYCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)
         SetCalibrating(true);
     else

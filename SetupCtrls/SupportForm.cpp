@@ -98,24 +98,20 @@ void TSupportForm::showEvent(QShowEvent *event)
 
 QString TSupportForm::MemoText(QString text)
 {
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 void TSupportForm::keyPressEvent(QKeyEvent *event)
 {
     QPushButton *target = nullptr;
     switch (event->key()) {
-    case Qt::Key_Escape:
-        target = FCancelButton;
-        break;
+    case Qt::Key_Escape: target = FCancelButton; break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!WantsReturns(focusWidget()))
             target = FDefaultButton;
         break;
-    default:
-        break;
+    default: break;
     }
     if (target)
         target->click();

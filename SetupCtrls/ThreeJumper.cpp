@@ -8,8 +8,7 @@
 
 TThreeJumper::TThreeJumper(QWidget *parent)
     : TJumperControl(parent, QSize(43, 18))
-{
-}
+{ }
 
 void TThreeJumper::SetJumperState(TJumperState value)
 {
@@ -31,12 +30,9 @@ void TThreeJumper::SetAllowOpen(bool value)
 TJumperState TThreeJumper::NextState() const
 {
     switch (FJumperState) {
-    case jsOpen:
-        return jsLeft;
-    case jsLeft:
-        return jsRight;
-    case jsRight:
-        break;
+    case jsOpen: return jsLeft;
+    case jsLeft: return jsRight;
+    case jsRight: break;
     }
     return FAllowOpen ? jsOpen : jsLeft;
 }

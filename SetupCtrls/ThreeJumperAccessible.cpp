@@ -11,14 +11,10 @@ namespace {
 QPoint FirstPairSide(TOrientationType orientation)
 {
     switch (orientation) {
-    case otUp:
-        return {-1, 0};
-    case otDown:
-        return {1, 0};
-    case otLeft:
-        return {0, 1};
-    case otRight:
-        break;
+    case otUp: return {-1, 0};
+    case otDown: return {1, 0};
+    case otLeft: return {0, 1};
+    case otRight: break;
     }
     return {0, -1};
 }
@@ -27,8 +23,7 @@ QPoint FirstPairSide(TOrientationType orientation)
 
 TThreeJumperAccessible::TThreeJumperAccessible(TThreeJumper *jumper)
     : TJumperAccessible(jumper, QAccessible::Button, pressAction())
-{
-}
+{ }
 
 QString TThreeJumperAccessible::text(QAccessible::Text kind) const
 {
@@ -49,8 +44,7 @@ QString TThreeJumperAccessible::Position() const
         return TThreeJumper::tr("open");
     if (const QLabel *label = LabelAtCap())
         return TThreeJumper::tr("on %1").arg(label->text());
-    return jumper->JumperState() == jsLeft ? TThreeJumper::tr("on pins 1 and 2")
-                                           : TThreeJumper::tr("on pins 2 and 3");
+    return jumper->JumperState() == jsLeft ? TThreeJumper::tr("on pins 1 and 2") : TThreeJumper::tr("on pins 2 and 3");
 }
 
 // The label that stands at the end of the drawing where the cap sits.

@@ -9,8 +9,7 @@
 
 TTwoJumper::TTwoJumper(QWidget *parent)
     : TJumperControl(parent, QSize(34, 18))
-{
-}
+{ }
 
 void TTwoJumper::SetClosed(bool value)
 {

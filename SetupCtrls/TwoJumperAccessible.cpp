@@ -4,8 +4,7 @@
 
 TTwoJumperAccessible::TTwoJumperAccessible(TTwoJumper *jumper)
     : TJumperAccessible(jumper, QAccessible::CheckBox, toggleAction())
-{
-}
+{ }
 
 QAccessible::State TTwoJumperAccessible::state() const
 {

@@ -15,16 +15,16 @@ bool Loaded = false;
 // open only that object, already in memory (RTLD_NOLOAD): no name search
 // happens, so nothing in the working directory or on a planted path can be
 // loaded instead.
-void* OpenBoundLibrary()
+void *OpenBoundLibrary()
 {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&::QueryCardInfo), &info) == 0 || info.dli_fname == nullptr)
+    if (dladdr(reinterpret_cast<void *>(&::QueryCardInfo), &info) == 0 || info.dli_fname == nullptr)
         return nullptr;
     return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
 }
 
 template <typename TEntryPoint>
-bool Bind(void* library, const char* name, TEntryPoint& reference)
+bool Bind(void *library, const char *name, TEntryPoint &reference)
 {
     reference = reinterpret_cast<TEntryPoint>(dlsym(library, name));
     return reference != nullptr;
@@ -36,7 +36,7 @@ void LoadDriverLibrary()
 {
     if (Loaded)
         return;
-    void* const Library = OpenBoundLibrary();
+    void *const Library = OpenBoundLibrary();
     if (Library == nullptr)
         return;
     // The elements of a braced list are evaluated in order, so this is also

@@ -18,7 +18,8 @@
 namespace TELLUX {
 
 // Name is an identifier here, where parentheses cannot go.
-#define TELLUX_ENTRY_POINT(Result, Name, Parameters) inline decltype(&::Name) Name = nullptr; // NOLINT(bugprone-macro-parentheses)
+#define TELLUX_ENTRY_POINT(Result, Name, Parameters)                                                                   \
+    inline decltype(&::Name) Name = nullptr; // NOLINT(bugprone-macro-parentheses)
 #include "TELLUX/substitute/EntryPoints.def"
 
 // Loads the driver library, unless it is loaded already, and looks up all

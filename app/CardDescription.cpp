@@ -9,14 +9,10 @@ namespace {
 QString ModelName(std::uint32_t deviceId)
 {
     switch (deviceId) {
-    case 0x0770:
-        return QStringLiteral("RX-LINE-77");
-    case 0x0771:
-        return QStringLiteral("RX-LINE-77Q");
-    case 0x0551:
-        return QStringLiteral("RX-LINE-55Q");
-    default:
-        return QString();
+    case 0x0770: return QStringLiteral("RX-LINE-77");
+    case 0x0771: return QStringLiteral("RX-LINE-77Q");
+    case 0x0551: return QStringLiteral("RX-LINE-55Q");
+    default: return QString();
     }
 }
 
@@ -28,8 +24,8 @@ QString FormatCardDescription(std::uint32_t deviceId, std::uint32_t baseAddress)
     if (model.isEmpty())
         return QString();
     return model.leftJustified(15)
-        + QCoreApplication::translate("CardDescription", "Digital I/O Card\r\nBase Address: %1")
-              .arg(QStringLiteral("%1").arg(baseAddress, 4, 16, QLatin1Char('0')).toUpper());
+         + QCoreApplication::translate("CardDescription", "Digital I/O Card\r\nBase Address: %1")
+               .arg(QStringLiteral("%1").arg(baseAddress, 4, 16, QLatin1Char('0')).toUpper());
 }
 
 QString CardDescription(std::int32_t cardIndex)

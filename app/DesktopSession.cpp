@@ -13,9 +13,9 @@
 namespace {
 
 // Said before any translation can be loaded, so always in English.
-const char *const NoDisplayLine =
-    "rxline-setup: no graphical display could be opened; start the program from a desktop "
-    "session, or set DISPLAY or WAYLAND_DISPLAY to a running one.\n";
+const char
+    *const NoDisplayLine = "rxline-setup: no graphical display could be opened; start the program from a desktop "
+                           "session, or set DISPLAY or WAYLAND_DISPLAY to a running one.\n";
 const char *const WaylandLine = QT_TRANSLATE_NOOP(
     "TDesktopSession", "rxline-setup: running on Wayland without an X display; the compositor may "
                        "place the windows itself, so a popup may not stand beside its ring.\n");
@@ -82,8 +82,7 @@ QByteArray TDesktopSession::ChoosePlatform(const QByteArray &requested, bool has
 bool TDesktopSession::LoadTranslation(const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, name, QStringLiteral("_"), folder)
-        && QCoreApplication::installTranslator(translator))
+    if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
         return true;
     delete translator;
     return false;
@@ -93,7 +92,8 @@ QIcon TDesktopSession::ApplicationIcon(const QString &themeFolder)
 {
     QIcon icon;
     for (const int size : IconSizes) {
-        const QPixmap picture(QStringLiteral("%1/%2x%2/apps/%3.png").arg(themeFolder).arg(size).arg(QLatin1String(IconName)));
+        const QPixmap picture(
+            QStringLiteral("%1/%2x%2/apps/%3.png").arg(themeFolder).arg(size).arg(QLatin1String(IconName)));
         if (!picture.isNull())
             icon.addPixmap(picture);
     }
@@ -126,8 +126,8 @@ void TDesktopSession::ReleaseMessages()
         held.swap(Held);
     }
     for (const THeldMessage &message : held) {
-        const QMessageLogContext context(message.File.constData(), message.Line,
-                                         message.Function.constData(), message.Category.constData());
+        const QMessageLogContext context(message.File.constData(), message.Line, message.Function.constData(),
+                                         message.Category.constData());
         PassOn(message.Type, context, message.Text);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "ui_template.h"
 
-#include "app/CardDescription.h"
 #include "SetupCtrls/MenuCaption.h"
+#include "app/CardDescription.h"
 #include "platform/WindowFrame.h"
 
 #include <QCloseEvent>

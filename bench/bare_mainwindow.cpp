@@ -24,8 +24,7 @@ void Report(const char *moment)
             if (line.startsWith("VmHWM:"))
                 peakKib = line.mid(6).trimmed().split(' ').value(0).toLong();
     std::printf("%s %lld %ld\n", moment,
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                peakKib);
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()), peakKib);
     std::fflush(stdout);
 }
 

@@ -2,11 +2,11 @@
 // heap allocations each makes; and the first opening of a popup, which
 // builds it, against a later one, which only shows it.
 
-#include "platform/BitmapGraphic.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
-#include "bench/CountingAllocator.h"
 #include "SetupCtrls/PopupForm.h"
+#include "bench/CountingAllocator.h"
+#include "platform/BitmapGraphic.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>
@@ -84,12 +84,10 @@ void MeasurePaints(TBoardImage &board)
     TCopyOnly copyOnly(TBoardHighlightTestAccess::IdleImage(ring));
     const TFigure copyWidget = Measure([&] { copyOnly.render(&painter); });
     const TFigure ringPaint = Measure([&] { ring->render(&painter); });
-    std::printf("%-34s %8.0f ns  %.2f allocations\n", "block copy of a 65x65 image", bare.Ns,
-                bare.Allocations);
-    std::printf("%-34s %8.0f ns  %.2f allocations\n", "copy-only widget paint", copyWidget.Ns,
-                copyWidget.Allocations);
-    std::printf("%-34s %8.0f ns  %.2f allocations  (%+.0f ns, %+.2f allocations over copy-only)\n",
-                "ring paint", ringPaint.Ns, ringPaint.Allocations, ringPaint.Ns - copyWidget.Ns,
+    std::printf("%-34s %8.0f ns  %.2f allocations\n", "block copy of a 65x65 image", bare.Ns, bare.Allocations);
+    std::printf("%-34s %8.0f ns  %.2f allocations\n", "copy-only widget paint", copyWidget.Ns, copyWidget.Allocations);
+    std::printf("%-34s %8.0f ns  %.2f allocations  (%+.0f ns, %+.2f allocations over copy-only)\n", "ring paint",
+                ringPaint.Ns, ringPaint.Allocations, ringPaint.Ns - copyWidget.Ns,
                 ringPaint.Allocations - copyWidget.Allocations);
 }
 

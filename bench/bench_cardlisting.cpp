@@ -5,10 +5,10 @@
 // per listing, growing with the count when it is read once per card.
 // Usage: bench_cardlisting [COUNT...]   (default 10 1000 10000)
 
-#include "app/CardDescription.h"
-#include "TELLUX/DriverLibrary.h"
 #include "SetupCtrls/PCIForm.h"
+#include "TELLUX/DriverLibrary.h"
 #include "TELLUX/substitute/TELLUX.h"
+#include "app/CardDescription.h"
 #include "tests/PCIFormTestAccess.h"
 
 #include <QApplication>
@@ -38,8 +38,7 @@ bool MakeTree(const QString &root, int count)
         if (!QDir().mkpath(device) || !WriteFile(device + QStringLiteral("/vendor"), "0x1f3c\n")
             || !WriteFile(device + QStringLiteral("/device"), "0x0770\n")
             || !WriteFile(device + QStringLiteral("/resource"),
-                          QString::asprintf("0x%016llx 0x%016llx 0x%016llx\n", base, base + 31, 0x40101ull)
-                              .toLatin1()))
+                          QString::asprintf("0x%016llx 0x%016llx 0x%016llx\n", base, base + 31, 0x40101ull).toLatin1()))
             return false;
     }
     return true;
@@ -81,8 +80,7 @@ int main(int argc, char *argv[])
     QWidget owner;
     TPCIForm form(&owner, QStringLiteral("RX-LINE-77(Q)/55Q"));
     double firstPerCardUs = 0;
-    std::printf("%-8s %14s %14s %16s %12s\n", "devices", "library ms", "listing ms", "listing us/card",
-                "per card x");
+    std::printf("%-8s %14s %14s %16s %12s\n", "devices", "library ms", "listing ms", "listing us/card", "per card x");
     for (const int count : counts) {
         QTemporaryDir tree;
         if (!tree.isValid() || !MakeTree(tree.path(), count)) {

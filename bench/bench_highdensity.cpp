@@ -6,8 +6,8 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
-#include "bench/PaintEvents.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "bench/PaintEvents.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>
@@ -22,8 +22,8 @@
 namespace {
 
 // The widget's paints against those of a copy-only widget showing what it shows.
-void Compare(TBenchApplication &application, const char *what, QWidget &subject, const QImage &shown,
-             QWidget &parent, const QPoint &copyAt)
+void Compare(TBenchApplication &application, const char *what, QWidget &subject, const QImage &shown, QWidget &parent,
+             const QPoint &copyAt)
 {
     TCopyOnly copyOnly(&parent, shown);
     copyOnly.move(copyAt);
@@ -50,9 +50,10 @@ void Compare(TBenchApplication &application, const char *what, QWidget &subject,
     const double copyNs = MedianNs(copies);
     const double ourNs = MedianNs(ours);
     const double allocations = MeanAllocations(ours);
-    std::printf("%-30s %8.0f ns  copy-only %8.0f ns  ratio %.3f  %.2f allocations, %+.2f over copy-only  (%gx, %dx%d)\n",
-                what, ourNs, copyNs, ourNs / copyNs, allocations, allocations - MeanAllocations(copies),
-                subject.devicePixelRatioF(), shown.width(), shown.height());
+    std::printf(
+        "%-30s %8.0f ns  copy-only %8.0f ns  ratio %.3f  %.2f allocations, %+.2f over copy-only  (%gx, %dx%d)\n", what,
+        ourNs, copyNs, ourNs / copyNs, allocations, allocations - MeanAllocations(copies), subject.devicePixelRatioF(),
+        shown.width(), shown.height());
 }
 
 QByteArray Resource(const QString &name)

@@ -80,8 +80,7 @@ double MeasureBlockCopy(QSize size)
     const uchar *const from = source.constBits();
     const double ns = FastestNs([&] {
         for (int y = 0; y < size.height(); ++y)
-            std::memcpy(to + y * target.bytesPerLine(), from + y * source.bytesPerLine(),
-                        size_t(size.width()) * 4);
+            std::memcpy(to + y * target.bytesPerLine(), from + y * source.bytesPerLine(), size_t(size.width()) * 4);
     });
     // Keeps the copies from being optimised away.
     std::fprintf(stderr, "%s", target.pixel(0, 0) == 0 ? " " : "");
@@ -92,8 +91,7 @@ void Report(const char *name, QWidget &widget, const TFigure &baseline)
 {
     const TFigure figure = MeasureRender(widget);
     std::printf("%-28s %5dx%-3d %9.0f ns/paint  %+8.0f ns over copy-only  %+.2f allocations/paint over copy-only\n",
-                name, widget.width(), widget.height(), figure.NsPerPaint,
-                figure.NsPerPaint - baseline.NsPerPaint,
+                name, widget.width(), widget.height(), figure.NsPerPaint, figure.NsPerPaint - baseline.NsPerPaint,
                 figure.AllocationsPerPaint - baseline.AllocationsPerPaint);
 }
 
@@ -108,8 +106,7 @@ int main(int argc, char *argv[])
     const TFigure baseThree = MeasureRender(copyThree);
     std::printf("%-28s %5dx%-3d %9.0f ns/paint  %.2f allocations/paint\n", "copy-only widget", 34, 18,
                 baseTwo.NsPerPaint, baseTwo.AllocationsPerPaint);
-    std::printf("%-28s %5dx%-3d %9.0f ns/copy\n", "bare block copy", 34, 18,
-                MeasureBlockCopy(QSize(34, 18)));
+    std::printf("%-28s %5dx%-3d %9.0f ns/copy\n", "bare block copy", 34, 18, MeasureBlockCopy(QSize(34, 18)));
 
     TTwoJumper twoUp;
     Report("two-pin open otUp", twoUp, baseTwo);

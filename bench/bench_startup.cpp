@@ -27,8 +27,7 @@ constexpr int TimeoutMs = 30000;
 
 long long NowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -169,9 +168,8 @@ int main(int argc, char *argv[])
     const double helpMs = Median(ourHelp);
     std::printf("%-44s %9.1f ms\n", "bare Qt program: first paint", bareMs);
     std::printf("%-44s %9.1f ms  ratio %.2f\n", "program: main window first paint", firstMs, firstMs / bareMs);
-    std::printf("%-44s %9.1f ms  ratio %.2f (%.1f ms less the %.0f ms timer)\n",
-                "program: help window shown", helpMs, (helpMs - helpTimerMs) / bareMs,
-                helpMs - helpTimerMs, helpTimerMs);
+    std::printf("%-44s %9.1f ms  ratio %.2f (%.1f ms less the %.0f ms timer)\n", "program: help window shown", helpMs,
+                (helpMs - helpTimerMs) / bareMs, helpMs - helpTimerMs, helpTimerMs);
     std::vector<double> firstToHelp;
     for (size_t i = 0; i < ourFirst.size(); ++i)
         firstToHelp.push_back(ourHelp[i] - ourFirst[i]);

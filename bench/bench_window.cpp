@@ -6,20 +6,20 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
-#include "platform/FontSubstitutes.h"
-#include "platform/JpegImage.h"
 #include "app/MainForm.h"
 #include "bench/PaintEvents.h"
+#include "platform/FontSubstitutes.h"
+#include "platform/JpegImage.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -28,9 +28,9 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <string>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -113,8 +113,7 @@ void MeasureRingPaint(TBenchApplication &application, TBoardImage &board, TBoard
 {
     // The copy-only widget stands beside the photograph, where no ring is.
     auto *copyOnly = new TCopyOnly(&board, TBoardHighlightTestAccess::IdleImage(&ring));
-    copyOnly->setGeometry(board.width() - ring.width(), board.height() - ring.height(), ring.width(),
-                          ring.height());
+    copyOnly->setGeometry(board.width() - ring.width(), board.height() - ring.height(), ring.width(), ring.height());
     copyOnly->show();
     copyOnly->repaint();
 

@@ -11,11 +11,11 @@
 // identifier that follows, bit 7 success told by -1), the device identifier
 // and the base address (4 bytes each).  A card beyond the answers is missing.
 
-#include "app/CardDescription.h"
+#include "SetupCtrls/SetupSupporter.h"
 #include "TELLUX/DriverLibrary.h"
+#include "app/CardDescription.h"
 #include "fuzz/FuzzApplication.h"
 #include "platform/MessageBox.h"
-#include "SetupCtrls/SetupSupporter.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -98,8 +98,8 @@ std::int32_t FakeGetNumCards()
 
 } // namespace
 
-extern "C" std::int32_t QueryCardInfo(std::int32_t cardIndex, std::uint32_t *deviceId,
-                                      std::uint32_t *baseAddress, void *, void *)
+extern "C" std::int32_t QueryCardInfo(std::int32_t cardIndex, std::uint32_t *deviceId, std::uint32_t *baseAddress,
+                                      void *, void *)
 {
     if (cardIndex < 0 || cardIndex >= Answers.Count || cardIndex >= TPCIForm::MaxCards)
         Fail("asked for a card the count does not cover");

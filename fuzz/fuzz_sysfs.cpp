@@ -9,8 +9,8 @@
 // separated by the byte 0xFF.  A content of the single byte 0xFE leaves the
 // file out; 0xFD makes a folder of that name instead.
 
-#include "app/CardDescription.h"
 #include "TELLUX/substitute/TELLUX.h"
+#include "app/CardDescription.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

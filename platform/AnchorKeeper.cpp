@@ -10,8 +10,7 @@ namespace {
 const char *const AnchorsProperty = "Anchors";
 
 // One axis of the anchoring rule: returns the new start and length.
-std::pair<int, int> Axis(bool nearEdge, bool farEdge, int start, int length, int parentBefore,
-                         int parentNow)
+std::pair<int, int> Axis(bool nearEdge, bool farEdge, int start, int length, int parentBefore, int parentNow)
 {
     const int delta = parentNow - parentBefore;
     if (nearEdge && farEdge)
@@ -80,20 +79,19 @@ QRect TAnchorKeeper::Bounds(const TRule &rule) const
 {
     const QSize now = FParent->size();
     const QRect &ref = rule.Reference;
-    const auto [left, width] = Axis(rule.Anchors & akLeft, rule.Anchors & akRight, ref.left(),
-                                    ref.width(), rule.ParentReference.width(), now.width());
-    const auto [top, height] = Axis(rule.Anchors & akTop, rule.Anchors & akBottom, ref.top(),
-                                    ref.height(), rule.ParentReference.height(), now.height());
+    const auto [left, width] = Axis(rule.Anchors & akLeft, rule.Anchors & akRight, ref.left(), ref.width(),
+                                    rule.ParentReference.width(), now.width());
+    const auto [top, height] = Axis(rule.Anchors & akTop, rule.Anchors & akBottom, ref.top(), ref.height(),
+                                    rule.ParentReference.height(), now.height());
     return QRect(left, top, width, height);
 }
 
 void TAnchorKeeper::ApplyAll()
 {
-    FRules.erase(std::remove_if(FRules.begin(), FRules.end(),
-                                [this](const TRule &rule) {
-                                    return !rule.Control || rule.Control->parentWidget() != FParent;
-                                }),
-                 FRules.end());
+    FRules.erase(
+        std::remove_if(FRules.begin(), FRules.end(),
+                       [this](const TRule &rule) { return !rule.Control || rule.Control->parentWidget() != FParent; }),
+        FRules.end());
     for (TRule &rule : FRules) {
         // A hidden control is moved by code without a Move or Resize event;
         // a place we did not give it is its new reference, set for the

@@ -29,8 +29,7 @@ void TApplication::RaiseIdle()
 void TApplication::ShowException(const std::exception &error)
 {
     try {
-        MessageBox(QString::fromLocal8Bit(error.what()), QCoreApplication::applicationName(),
-                   MB_OK | MB_ICONERROR);
+        MessageBox(QString::fromLocal8Bit(error.what()), QCoreApplication::applicationName(), MB_OK | MB_ICONERROR);
     } catch (...) {
         // The report itself must never become a second failure.
     }

@@ -4,8 +4,7 @@
 
 TBitmapGraphic::TBitmapGraphic(QImage image)
     : FImage(std::move(image))
-{
-}
+{ }
 
 void TBitmapGraphic::Draw(QPainter &painter, const QRect &dest)
 {

@@ -8,12 +8,12 @@ namespace {
 QPalette::ColorRole SystemColorRole(std::uint32_t index)
 {
     switch (index) {
-    case 0x05: return QPalette::Base;         // window background
+    case 0x05: return QPalette::Base; // window background
     case 0x08: return QPalette::WindowText;
     case 0x0D: return QPalette::Highlight;
     case 0x0E: return QPalette::HighlightedText;
     case 0x12: return QPalette::ButtonText;
-    case 0x0F:                                 // button face
+    case 0x0F: // button face
     default: return QPalette::Button;
     }
 }

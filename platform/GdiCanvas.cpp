@@ -47,8 +47,7 @@ QRgb Rgb(TColor color)
 
 TGdiCanvas::TGdiCanvas(QImage &target)
     : FTarget(target)
-{
-}
+{ }
 
 void TGdiCanvas::SetScale(double value)
 {
@@ -74,8 +73,7 @@ void TGdiCanvas::Ellipse(int left, int top, int right, int bottom)
     DrawRoundRect(box, box.width(), box.height());
 }
 
-void TGdiCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
-                           int cornerHeight)
+void TGdiCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
 {
     DrawRoundRect(DeviceBox(left, top, right, bottom), Device(cornerWidth), Device(cornerHeight));
 }
@@ -112,8 +110,8 @@ void TGdiCanvas::DrawRoundRect(const QRect &box, int cornerWidth, int cornerHeig
         }
         // The interior is the same shape a pen's width smaller on every side;
         // what the shape covers beyond it is the outline.
-        const int innerInset = RoundRectInset(width - 2 * pen, height - 2 * pen,
-                                              cornerWidth - 2 * pen, cornerHeight - 2 * pen, row - pen);
+        const int innerInset = RoundRectInset(width - 2 * pen, height - 2 * pen, cornerWidth - 2 * pen,
+                                              cornerHeight - 2 * pen, row - pen);
         const int innerFrom = std::max(from, left + pen + innerInset);
         const int innerTo = std::min(to, right - pen - innerInset);
         FillSpan(y, from, innerFrom, outline);

@@ -33,13 +33,11 @@ void FailOnWarning(j_common_ptr info, int level)
 bool SizeAcceptable(JDIMENSION width, JDIMENSION height)
 {
     return width > 0 && height > 0 && width <= JDIMENSION(TJpegImage::MaxSide)
-        && height <= JDIMENSION(TJpegImage::MaxSide)
-        && qint64(width) * qint64(height) <= TJpegImage::MaxPixels;
+        && height <= JDIMENSION(TJpegImage::MaxSide) && qint64(width) * qint64(height) <= TJpegImage::MaxPixels;
 }
 
 // Only plain locals live in the frame that calls setjmp; the image is the caller's.
-bool RunLibjpeg(const QByteArray &data, bool decode, int *width, int *height, QImage *image,
-                char *message)
+bool RunLibjpeg(const QByteArray &data, bool decode, int *width, int *height, QImage *image, char *message)
 {
     jpeg_decompress_struct info;
     TJpegErrorManager errors;
@@ -57,8 +55,7 @@ bool RunLibjpeg(const QByteArray &data, bool decode, int *width, int *height, QI
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     if (!SizeAcceptable(info.image_width, info.image_height)) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "image size %ux%u refused", info.image_width,
-                      info.image_height);
+        std::snprintf(message, JMSG_LENGTH_MAX, "image size %ux%u refused", info.image_width, info.image_height);
         jpeg_destroy_decompress(&info);
         return false;
     }

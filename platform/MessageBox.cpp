@@ -62,8 +62,8 @@ int MessageBox(const QString &text, const QString &caption, unsigned flags)
 
     const ButtonSet buttons = ButtonsOf(flags);
     QMessageBox box(IconOf(flags), caption, text, buttons.first | buttons.second);
-    box.setDefaultButton((flags & MB_DEFBUTTON2) && buttons.second != QMessageBox::NoButton
-                             ? buttons.second : buttons.first);
+    box.setDefaultButton((flags & MB_DEFBUTTON2) && buttons.second != QMessageBox::NoButton ? buttons.second
+                                                                                            : buttons.first);
     if (flags & MB_TOPMOST)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (flags & MB_SETFOREGROUND) {

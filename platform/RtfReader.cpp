@@ -37,11 +37,10 @@ int HexValue(char c)
 // in 0x80..0x9F; the five codes it leaves unassigned keep their own value.
 QChar FromCodePage1252(unsigned char byte)
 {
-    static constexpr std::array<char16_t, 32> high = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static constexpr std::array<char16_t, 32> high = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     if (byte >= 0x80 && byte <= 0x9F)
         return QChar(high[byte - 0x80]);
     return QChar(char16_t(byte));
@@ -49,18 +48,16 @@ QChar FromCodePage1252(unsigned char byte)
 
 bool IsSkippedDestination(const QByteArray &word)
 {
-    static const char *const skipped[] = {"stylesheet", "info", "pict", "object", "header",
-                                          "footer", "footnote", "listtable", "listoverridetable"};
-    return std::any_of(std::begin(skipped), std::end(skipped),
-                       [&word](const char *name) { return word == name; });
+    static const char *const skipped[] = {"stylesheet", "info",     "pict",      "object",           "header",
+                                          "footer",     "footnote", "listtable", "listoverridetable"};
+    return std::any_of(std::begin(skipped), std::end(skipped), [&word](const char *name) { return word == name; });
 }
 
 } // namespace
 
 bool TRtfReader::TCharProps::operator==(const TCharProps &other) const
 {
-    return Font == other.Font && HalfPoints == other.HalfPoints && Bold == other.Bold
-        && Colour == other.Colour;
+    return Font == other.Font && HalfPoints == other.HalfPoints && Bold == other.Bold && Colour == other.Colour;
 }
 
 void TRtfReader::Load(const QByteArray &rtf, QTextDocument *document)
@@ -74,8 +71,7 @@ TRtfReader::TRtfReader(const QByteArray &rtf, QTextDocument *document)
     : FRtf(rtf)
     , FCursor(document)
     , FStack(1)
-{
-}
+{ }
 
 void TRtfReader::Run()
 {
@@ -90,16 +86,10 @@ void TRtfReader::Run()
             ++FPos;
             CloseGroup();
             break;
-        case '\\':
-            ReadControl();
-            break;
+        case '\\': ReadControl(); break;
         case '\r':
-        case '\n':
-            ++FPos;
-            break;
-        default:
-            ++FPos;
-            Character(FromCodePage1252(static_cast<unsigned char>(c)));
+        case '\n': ++FPos; break;
+        default: ++FPos; Character(FromCodePage1252(static_cast<unsigned char>(c)));
         }
     }
     Flush();
@@ -123,23 +113,14 @@ void TRtfReader::ReadControl()
     }
     ++FPos;
     switch (c) {
-    case '\'':
-        ReadHexCharacter();
-        break;
+    case '\'': ReadHexCharacter(); break;
     case '\\':
     case '{':
-    case '}':
-        Character(QChar(char16_t(c)));
-        break;
+    case '}': Character(QChar(char16_t(c))); break;
     case '\r':
-    case '\n':
-        Paragraph();
-        break;
-    case '*':
-        State().Destination = dsSkip;
-        break;
-    default:
-        break; // control symbols this program never writes
+    case '\n': Paragraph(); break;
+    case '*': State().Destination = dsSkip; break;
+    default: break; // control symbols this program never writes
     }
 }
 
@@ -324,8 +305,7 @@ QTextCharFormat TRtfReader::Format(const TCharProps &props) const
         format.setFontFamilies(QStringList{font->second});
     format.setFontPointSize(props.HalfPoints / 2.0);
     format.setFontWeight(props.Bold ? QFont::Bold : QFont::Normal);
-    if (props.Colour >= 0 && props.Colour < static_cast<int>(FColours.size())
-        && FColours[props.Colour].isValid())
+    if (props.Colour >= 0 && props.Colour < static_cast<int>(FColours.size()) && FColours[props.Colour].isValid())
         format.setForeground(FColours[props.Colour]);
     return format;
 }

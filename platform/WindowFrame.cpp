@@ -110,8 +110,7 @@ private:
 
     xcb_atom_t Atom(const char *name) const
     {
-        const xcb_intern_atom_cookie_t cookie
-            = xcb_intern_atom(FConnection, 0, quint16(std::strlen(name)), name);
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(FConnection, 0, quint16(std::strlen(name)), name);
         TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(FConnection, cookie, nullptr), &std::free);
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
@@ -128,8 +127,8 @@ private:
         const xcb_atom_t supported = Atom("_NET_SUPPORTED");
         if (feature == XCB_ATOM_NONE || supported == XCB_ATOM_NONE || Root() == XCB_WINDOW_NONE)
             return false;
-        const xcb_get_property_cookie_t cookie
-            = xcb_get_property(FConnection, 0, Root(), supported, XCB_ATOM_ATOM, 0, 4096);
+        const xcb_get_property_cookie_t cookie = xcb_get_property(FConnection, 0, Root(), supported, XCB_ATOM_ATOM, 0,
+                                                                  4096);
         TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(FConnection, cookie, nullptr), &std::free);
         if (!reply || reply->format != 32)
             return false;
@@ -143,8 +142,8 @@ private:
     {
         if (FExtentsAtom == XCB_ATOM_NONE)
             return std::nullopt;
-        const xcb_get_property_cookie_t cookie
-            = xcb_get_property(FConnection, 0, window, FExtentsAtom, XCB_ATOM_CARDINAL, 0, 4);
+        const xcb_get_property_cookie_t cookie = xcb_get_property(FConnection, 0, window, FExtentsAtom,
+                                                                  XCB_ATOM_CARDINAL, 0, 4);
         TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(FConnection, cookie, nullptr), &std::free);
         if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4 * 4)
             return std::nullopt;
@@ -219,8 +218,8 @@ QMargins Of(const QWidget *window)
         return window->internalWinId() ? frames->Frame(xcb_window_t(window->internalWinId())) : QMargins();
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
-    return Clamped(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                            outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+    return Clamped(QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom()));
 }
 
 QMargins Request(QWidget *window)

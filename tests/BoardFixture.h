@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/BitmapGraphic.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "platform/BitmapGraphic.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -21,8 +21,7 @@ public:
     // Where the pointer rests when a test does not put it anywhere: off every window.
     static constexpr QPoint Away{790, 590};
 
-    explicit BoardFixture(const QStringList &menuCaptions = {QStringLiteral("&File"),
-                                                             QStringLiteral("&Help")})
+    explicit BoardFixture(const QStringList &menuCaptions = {QStringLiteral("&File"), QStringLiteral("&Help")})
     {
         QCursor::setPos(Away);
         Window.setCentralWidget(new QWidget);
@@ -69,8 +68,7 @@ public:
     bool Show()
     {
         Window.show();
-        return QTest::qWaitForWindowExposed(&Window)
-            && QTest::qWaitFor([this] { return Board->Painted(); });
+        return QTest::qWaitForWindowExposed(&Window) && QTest::qWaitFor([this] { return Board->Painted(); });
     }
 
     QMenu *Category(const QString &caption) const

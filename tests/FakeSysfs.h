@@ -16,13 +16,13 @@ public:
 
     FakeSysfs() { qputenv("TELLUX_SYSFS_PCI", QFile::encodeName(Root.path())); }
     ~FakeSysfs() { qunsetenv("TELLUX_SYSFS_PCI"); }
-    FakeSysfs(const FakeSysfs&) = delete;
-    FakeSysfs& operator=(const FakeSysfs&) = delete;
+    FakeSysfs(const FakeSysfs &) = delete;
+    FakeSysfs &operator=(const FakeSysfs &) = delete;
 
     QString path() const { return Root.path(); }
 
     // A null Content leaves the file out but still creates the device.
-    void write(const QString& device, const QString& file, const QByteArray& content) const
+    void write(const QString &device, const QString &file, const QByteArray &content) const
     {
         QDir(Root.path()).mkpath(device);
         if (content.isNull())
@@ -32,7 +32,7 @@ public:
             qFatal("cannot write %s", qPrintable(out.fileName()));
     }
 
-    void addCard(const QString& device, quint16 deviceId, quint64 ioBase) const
+    void addCard(const QString &device, quint16 deviceId, quint64 ioBase) const
     {
         write(device, QStringLiteral("vendor"), "0x1f3c\n");
         write(device, QStringLiteral("device"), Id(deviceId));
@@ -40,7 +40,10 @@ public:
               Region(0xfebf0000, 0xfebf0fff, MemoryRegion) + Region(ioBase, ioBase + 0x1f, IoRegion));
     }
 
-    static QByteArray Id(quint16 value) { return QByteArray("0x") + QByteArray::number(value, 16).rightJustified(4, '0') + '\n'; }
+    static QByteArray Id(quint16 value)
+    {
+        return QByteArray("0x") + QByteArray::number(value, 16).rightJustified(4, '0') + '\n';
+    }
 
     static QByteArray Region(quint64 start, quint64 end, quint64 flags)
     {

@@ -4,15 +4,15 @@
 // offscreen platform has no accessibility bridge, so the change notices are
 // caught where they would be handed to it.
 
-#include "tests/AccessibleNoticeTestAccess.h"
-#include "platform/Application.h"
-#include "tests/BoardFixture.h"
-#include "tests/BoardHighlightTestAccess.h"
-#include "tests/FormComponent.h"
-#include "app/MainForm.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/ThreeJumperAccessible.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "app/MainForm.h"
+#include "platform/Application.h"
+#include "tests/AccessibleNoticeTestAccess.h"
+#include "tests/BoardFixture.h"
+#include "tests/BoardHighlightTestAccess.h"
+#include "tests/FormComponent.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -105,16 +105,12 @@ class TestAccessibility : public QObject
     bool TabTo(QWidget *target)
     {
         for (int i = 0; i < 10 && QApplication::focusWidget() != target; ++i)
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form.get(),
-                            Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form.get(), Qt::Key_Tab);
         return QApplication::focusWidget() == target;
     }
 
 private slots:
-    void initTestCase()
-    {
-        TAccessibleNoticeTestAccess::SetListener(Record);
-    }
+    void initTestCase() { TAccessibleNoticeTestAccess::SetListener(Record); }
 
     void init()
     {
@@ -141,16 +137,14 @@ private slots:
         const QString ienLines = QStringLiteral("To enable user interrupts on port C, install this jumper.");
         QTest::newRow("photograph") << "BoardImage1" << int(QAccessible::Graphic)
                                     << "Photograph of the RX-LINE-77(Q)/55Q card" << QString();
-        QTest::newRow("first IEN ring") << "IENHighlight1" << int(QAccessible::Button)
-                                        << "Interrupt Enable" << ienLines;
-        QTest::newRow("second IEN ring") << "IENHighlight2" << int(QAccessible::Button)
-                                         << "Interrupt Enable" << ienLines;
-        QTest::newRow("BEN ring") << "BENHighlight" << int(QAccessible::Button) << "Buffer Enabling"
-                                  << benLines;
-        QTest::newRow("two-pin drawing") << "Slot8Jumper" << int(QAccessible::CheckBox)
-                                         << "IEN jumper" << QString();
-        QTest::newRow("three-pin drawing") << "ClockJumper" << int(QAccessible::Button)
-                                           << "TST/BEN jumper" << "on TST";
+        QTest::newRow("first IEN ring") << "IENHighlight1" << int(QAccessible::Button) << "Interrupt Enable"
+                                        << ienLines;
+        QTest::newRow("second IEN ring") << "IENHighlight2" << int(QAccessible::Button) << "Interrupt Enable"
+                                         << ienLines;
+        QTest::newRow("BEN ring") << "BENHighlight" << int(QAccessible::Button) << "Buffer Enabling" << benLines;
+        QTest::newRow("two-pin drawing") << "Slot8Jumper" << int(QAccessible::CheckBox) << "IEN jumper" << QString();
+        QTest::newRow("three-pin drawing") << "ClockJumper" << int(QAccessible::Button) << "TST/BEN jumper"
+                                           << "on TST";
     }
 
     void namesRolesAndDescriptions()
@@ -224,8 +218,7 @@ private slots:
         QAccessibleInterface *popup = Accessible(ring->Popup());
         QCOMPARE(popup->role(), QAccessible::Dialog);
         QCOMPARE(popup->text(QAccessible::Name), QStringLiteral("Buffer Enabling"));
-        QCOMPARE(popup->text(QAccessible::Description),
-                 Child<TRadioPanel>("BENPanel")->Lines().join('\n'));
+        QCOMPARE(popup->text(QAccessible::Description), Child<TRadioPanel>("BENPanel")->Lines().join('\n'));
 
         QAccessibleInterface *panel = Accessible(Child<QWidget>("BENPanel"));
         QCOMPARE(panel->role(), QAccessible::Grouping);

@@ -15,8 +15,7 @@ private slots:
         QTest::addColumn<unsigned>("anchors");
         QTest::addColumn<QRect>("expected");
         QTest::newRow("left and top") << unsigned(akLeft | akTop) << QRect(285, 222, 180, 99);
-        QTest::newRow("left and right stretch") << unsigned(akLeft | akTop | akRight)
-                                                << QRect(285, 222, 280, 99);
+        QTest::newRow("left and right stretch") << unsigned(akLeft | akTop | akRight) << QRect(285, 222, 280, 99);
         QTest::newRow("right and bottom follow") << unsigned(akRight | akBottom) << QRect(385, 272, 180, 99);
     }
 

@@ -58,14 +58,13 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("kind");
         QTest::addColumn<TColor>("ringColor");
-        QTest::newRow("name htCalibration") << QVariant(QStringLiteral("htCalibration")) << true
-                                            << int(htCalibration) << TColor(0x000000FF);
-        QTest::newRow("name htOptions") << QVariant(QStringLiteral("htOptions")) << true
-                                        << int(htOptions) << TColor(0x00FF0000);
-        QTest::newRow("unknown name") << QVariant(QStringLiteral("htBogus")) << false
-                                      << int(htSettings) << TColor(0x0000FFFF);
-        QTest::newRow("number beyond the kinds") << QVariant(7) << true << int(htSettings)
-                                                 << TColor(0x0000FFFF);
+        QTest::newRow("name htCalibration")
+            << QVariant(QStringLiteral("htCalibration")) << true << int(htCalibration) << TColor(0x000000FF);
+        QTest::newRow("name htOptions") << QVariant(QStringLiteral("htOptions")) << true << int(htOptions)
+                                        << TColor(0x00FF0000);
+        QTest::newRow("unknown name") << QVariant(QStringLiteral("htBogus")) << false << int(htSettings)
+                                      << TColor(0x0000FFFF);
+        QTest::newRow("number beyond the kinds") << QVariant(7) << true << int(htSettings) << TColor(0x0000FFFF);
     }
 
     void highlightTypeFromForm()
@@ -85,13 +84,27 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("stem");
-        QTest::newRow("interrupt enable") << "&Interrupt Enable" << "Interrupt Enable" << "InterruptEnable";
-        QTest::newRow("buffer enabling") << "&Buffer Enabling" << "Buffer Enabling" << "BufferEnabling";
-        QTest::newRow("already an identifier") << "_Slot8_2" << "_Slot8_2" << "_Slot8_2";
-        QTest::newRow("leading digits go") << "8 &Bit Mode" << "8 Bit Mode" << "BitMode";
-        QTest::newRow("digits kept after the start") << "&Port A-2" << "Port A-2" << "PortA2";
-        QTest::newRow("no letter at all") << "&1-2" << "1-2" << "";
-        QTest::newRow("non-ASCII letters are dropped") << "Größe" << "Größe" << "Gre";
+        QTest::newRow("interrupt enable") << "&Interrupt Enable"
+                                          << "Interrupt Enable"
+                                          << "InterruptEnable";
+        QTest::newRow("buffer enabling") << "&Buffer Enabling"
+                                         << "Buffer Enabling"
+                                         << "BufferEnabling";
+        QTest::newRow("already an identifier") << "_Slot8_2"
+                                               << "_Slot8_2"
+                                               << "_Slot8_2";
+        QTest::newRow("leading digits go") << "8 &Bit Mode"
+                                           << "8 Bit Mode"
+                                           << "BitMode";
+        QTest::newRow("digits kept after the start") << "&Port A-2"
+                                                     << "Port A-2"
+                                                     << "PortA2";
+        QTest::newRow("no letter at all") << "&1-2"
+                                          << "1-2"
+                                          << "";
+        QTest::newRow("non-ASCII letters are dropped") << "Größe"
+                                                       << "Größe"
+                                                       << "Gre";
     }
 
     void titleGivesCaptionAndStem()
@@ -119,8 +132,7 @@ private slots:
         QTest::newRow("idle centre") << 0.5f << false << QPoint(8, 8) << qRgb(59, 94, 111);
         QTest::newRow("lit centre") << 0.75f << false << QPoint(8, 8) << qRgb(68, 101, 106);
         QTest::newRow("glow centre is not doubled") << 1.0f << true << QPoint(8, 8) << qRgb(76, 108, 102);
-        QTest::newRow("idle ridge rounds halves to even") << 0.5f << false << QPoint(15, 8)
-                                                          << qRgb(148, 168, 60);
+        QTest::newRow("idle ridge rounds halves to even") << 0.5f << false << QPoint(15, 8) << qRgb(148, 168, 60);
         QTest::newRow("lit ridge") << 0.75f << false << QPoint(15, 8) << qRgb(202, 211, 30);
         QTest::newRow("glow ridge is white") << 1.0f << true << QPoint(15, 8) << qRgb(255, 255, 255);
         QTest::newRow("rim stays") << 1.0f << true << QPoint(16, 8) << Base;

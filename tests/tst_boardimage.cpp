@@ -1,6 +1,6 @@
-#include "platform/BitmapGraphic.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
+#include "platform/BitmapGraphic.h"
 #include "tests/BoardImageTestAccess.h"
 #include "tests/PaintCounter.h"
 
@@ -23,7 +23,10 @@ std::unique_ptr<TBitmapGraphic> Photo(int width = 600, int height = 418)
 class MeddlingGraphic : public TBitmapGraphic
 {
 public:
-    MeddlingGraphic(TBoardImage *board) : TBitmapGraphic(QImage(10, 10, QImage::Format_RGB32)), Board(board) {}
+    MeddlingGraphic(TBoardImage *board)
+        : TBitmapGraphic(QImage(10, 10, QImage::Format_RGB32))
+        , Board(board)
+    { }
     void Draw(QPainter &painter, const QRect &dest) override
     {
         Board->SetCenter(!Board->Center());

@@ -1,7 +1,7 @@
 #include "SetupCtrls/ClickBinding.h"
+#include "SetupCtrls/SetupSupporter.h"
 #include "platform/MessageBox.h"
 #include "platform/OutOfResources.h"
-#include "SetupCtrls/SetupSupporter.h"
 #include "tests/SetupSupporterTestAccess.h"
 #include "tests/TimerWindowTestAccess.h"
 
@@ -186,8 +186,8 @@ void TestCalibration::pass()
     for (QComboBox *box : {FFirst->Box, FSecond->Box}) {
         QCOMPARE(box->count(), 8);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(box->itemText(i), i < channels ? Line(i, QStringLiteral("reading %1").arg(i))
-                                                    : QStringLiteral("old %1").arg(i));
+            QCOMPARE(box->itemText(i),
+                     i < channels ? Line(i, QStringLiteral("reading %1").arg(i)) : QStringLiteral("old %1").arg(i));
     }
     QVERIFY(FFirst->Hide->isHidden());
     QVERIFY(FSecond->Hide->isHidden());
@@ -273,8 +273,14 @@ void TestCalibration::givingBackReplacesTheHandler()
 {
     QStringList reached;
     QObject *sender = nullptr;
-    FSupporter->SetOnStopButtonClick([&](QObject *s) { reached << QStringLiteral("stop"); sender = s; });
-    FSupporter->SetOnStartButtonClick([&](QObject *s) { reached << QStringLiteral("start"); sender = s; });
+    FSupporter->SetOnStopButtonClick([&](QObject *s) {
+        reached << QStringLiteral("stop");
+        sender = s;
+    });
+    FSupporter->SetOnStartButtonClick([&](QObject *s) {
+        reached << QStringLiteral("start");
+        sender = s;
+    });
 
     FSupporter->StartCalibration();
     QCOMPARE(FFirst->Button->text(), QStringLiteral("Stop"));

@@ -26,10 +26,10 @@ void TestCardDescription::format_data()
     QTest::newRow("RX-LINE-55Q") << 0x0551u << 0xabcdu
                                  << QStringLiteral("RX-LINE-55Q    Digital I/O Card\r\nBase Address: ABCD");
     QTest::newRow("base 0") << 0x0770u << 0u << QStringLiteral("RX-LINE-77     Digital I/O Card\r\nBase Address: 0000");
-    QTest::newRow("base above 16 bits")
-        << 0x0770u << 0x12345u << QStringLiteral("RX-LINE-77     Digital I/O Card\r\nBase Address: 12345");
-    QTest::newRow("highest base")
-        << 0x0770u << 0xffffffffu << QStringLiteral("RX-LINE-77     Digital I/O Card\r\nBase Address: FFFFFFFF");
+    QTest::newRow("base above 16 bits") << 0x0770u << 0x12345u
+                                        << QStringLiteral("RX-LINE-77     Digital I/O Card\r\nBase Address: 12345");
+    QTest::newRow("highest base") << 0x0770u << 0xffffffffu
+                                  << QStringLiteral("RX-LINE-77     Digital I/O Card\r\nBase Address: FFFFFFFF");
     QTest::newRow("unknown device id") << 0x0772u << 0x300u << QString();
     QTest::newRow("vendor id as device id") << 0x1f3cu << 0x300u << QString();
 }

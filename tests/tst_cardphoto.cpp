@@ -8,8 +8,7 @@ const quint8 App0 = 0xE0;
 const quint8 Sof0 = 0xC0;
 const quint8 Sos = 0xDA;
 
-struct TSegment
-{
+struct TSegment {
     quint8 Marker;
     QByteArray Payload;
 };

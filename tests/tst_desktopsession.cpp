@@ -2,9 +2,9 @@
 // loaded or left out, menus still found by caption once translated, and the
 // window icon made from the renderings that load.
 
-#include "platform/Application.h"
 #include "app/DesktopSession.h"
 #include "app/MainForm.h"
+#include "platform/Application.h"
 
 #include <QImage>
 #include <QMenu>
@@ -100,8 +100,8 @@ private slots:
         QTest::newRow("missing") << QByteArray() << false;
         QTest::newRow("empty") << QByteArray() << true;
         QTest::newRow("not a catalogue") << QByteArray("<TS>this is no compiled catalogue</TS>") << true;
-        QTest::newRow("truncated catalogue") << QByteArray("\x3C\xB8\x64\x18\xCA\xEF\x9C\x95\xCD\x21\x1C\xBF\x60\xA1\xBD\xDD\x42", 17)
-                                             << true;
+        QTest::newRow("truncated catalogue")
+            << QByteArray("\x3C\xB8\x64\x18\xCA\xEF\x9C\x95\xCD\x21\x1C\xBF\x60\xA1\xBD\xDD\x42", 17) << true;
     }
 
     void unusableCatalogueLeavesEnglish()
@@ -114,8 +114,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        QVERIFY(!TDesktopSession::LoadTranslation(QLocale(QLocale::German), QStringLiteral("rxline-setup"),
-                                                  folder.path()));
+        QVERIFY(
+            !TDesktopSession::LoadTranslation(QLocale(QLocale::German), QStringLiteral("rxline-setup"), folder.path()));
         const auto form = ShownForm();
         QCOMPARE(form->windowTitle(), QStringLiteral("Setup"));
         QCOMPARE(BarTitles(*form), QStringList({"&File", "&Settings", "&Help"}));

@@ -22,7 +22,7 @@ template <typename TFunction>
 QString LibraryFileOf(TFunction function)
 {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(function), &info) == 0 || info.dli_fname == nullptr)
+    if (dladdr(reinterpret_cast<void *>(function), &info) == 0 || info.dli_fname == nullptr)
         return QString();
     return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
 }
@@ -34,7 +34,8 @@ QString DeviceName(int slot)
 
 int OpenDescriptors()
 {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+    return int(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
 }
 
 } // namespace
@@ -153,8 +154,8 @@ void TestDriverLibrary::count_data()
 
     QTest::newRow("empty list") << QByteArrayList{} << 0;
     QTest::newRow("other vendors only") << QByteArrayList{"0x8086\n", "0x1af4\n"} << 0;
-    QTest::newRow("family among others")
-        << QByteArrayList{"0x8086\n", "0x1f3c\n", "0x1af4\n", "0x1f3c\n", "0x1f3c\n"} << 3;
+    QTest::newRow("family among others") << QByteArrayList{"0x8086\n", "0x1f3c\n", "0x1af4\n", "0x1f3c\n", "0x1f3c\n"}
+                                         << 3;
     QTest::newRow("no line end") << QByteArrayList{"0x1f3c"} << 1;
     QTest::newRow("upper-case digits") << QByteArrayList{"0x1F3C\n"} << 1;
     QTest::newRow("vendor file missing") << QByteArrayList{QByteArray(), "0x1f3c\n"} << 1;
@@ -196,7 +197,11 @@ void TestDriverLibrary::oddEntriesAreSkipped()
     plain.close();
     QVERIFY(QDir(tree.path()).mkpath(DeviceName(4) + QStringLiteral("/vendor")));
     QVERIFY(QDir(tree.path()).mkpath(DeviceName(5)));
-    QCOMPARE(mkfifo(QFile::encodeName(tree.path() + QLatin1Char('/') + DeviceName(5) + QStringLiteral("/vendor")).constData(), 0600), 0);
+    QCOMPARE(
+        mkfifo(
+            QFile::encodeName(tree.path() + QLatin1Char('/') + DeviceName(5) + QStringLiteral("/vendor")).constData(),
+            0600),
+        0);
 
     QCOMPARE(GetNumCards(), 2);
 }
@@ -314,14 +319,13 @@ void TestDriverLibrary::queryCardInfo_data()
         << id << FakeSysfs::Region(0x300, 0x31f, FakeSysfs::IoRegion | disabled) << false << 0u << 0u;
     QTest::newRow("I/O region ending before it starts")
         << id << FakeSysfs::Region(0x31f, 0x300, FakeSysfs::IoRegion) << false << 0u << 0u;
-    QTest::newRow("I/O above 32 bits")
-        << id << FakeSysfs::Region(0x100000000, 0x10000001f, FakeSysfs::IoRegion) << false << 0u << 0u;
+    QTest::newRow("I/O above 32 bits") << id << FakeSysfs::Region(0x100000000, 0x10000001f, FakeSysfs::IoRegion)
+                                       << false << 0u << 0u;
     QTest::newRow("no resource file") << id << QByteArray() << false << 0u << 0u;
     QTest::newRow("empty resource file") << id << QByteArray("") << false << 0u << 0u;
     QTest::newRow("blank line") << id << memory + '\n' + io300 << false << 0u << 0u;
     QTest::newRow("malformed line before I/O") << id << "garbage\n" + io300 << false << 0u << 0u;
-    QTest::newRow("start overflowing 64 bits")
-        << id << "0x10000000000000300" + io300.mid(18) << false << 0u << 0u;
+    QTest::newRow("start overflowing 64 bits") << id << "0x10000000000000300" + io300.mid(18) << false << 0u << 0u;
     QTest::newRow("two fields") << id << QByteArray("0x0000000000000300 0x000000000000031f\n") << false << 0u << 0u;
     QTest::newRow("four fields") << id << io300.chopped(1) + " 0x0\n" << false << 0u << 0u;
     QTest::newRow("tab separator") << id << QByteArray(io300).replace(' ', '\t') << false << 0u << 0u;
@@ -384,8 +388,7 @@ void TestDriverLibrary::queryCardInfoRefuses()
     tree.addCard(QStringLiteral("0000:02:00.0"), 0x0771, 0xe000);
     std::uint32_t id = 0xdeadbeef;
     std::uint32_t base = 0xdeadbeef;
-    QCOMPARE(QueryCardInfo(index, nullId ? nullptr : &id, nullBase ? nullptr : &base, nullptr, nullptr) != 0,
-             reported);
+    QCOMPARE(QueryCardInfo(index, nullId ? nullptr : &id, nullBase ? nullptr : &base, nullptr, nullptr) != 0, reported);
     QCOMPARE(id, reported ? 0x0771u : 0xdeadbeefu);
     QCOMPARE(base, reported ? 0xe000u : 0xdeadbeefu);
 }
@@ -436,9 +439,13 @@ void TestDriverLibrary::portsFailWithoutDevPort()
     std::uint8_t byte = 0xa5;
     std::uint16_t word = 0xa5a5;
     std::uint32_t doubleWord = 0xa5a5a5a5;
-    QCOMPARE(InPortB(0x300, &byte) + InPort(0x300, &word) + InPortL(0x300, &doubleWord) + InPortDWord(0x300, &doubleWord), 0);
+    QCOMPARE(InPortB(0x300, &byte) + InPort(0x300, &word) + InPortL(0x300, &doubleWord)
+                 + InPortDWord(0x300, &doubleWord),
+             0);
     QCOMPARE(OutPortB(0x300, 1) + OutPort(0x300, 1) + OutPortL(0x300, 1) + OutPortDWord(0x300, 1), 0);
-    QCOMPARE(RelInPortB(0, 0, &byte) + RelInPort(0, 0, &word) + RelInPortL(0, 0, &doubleWord) + RelInPortDWord(0, 0, &doubleWord), 0);
+    QCOMPARE(RelInPortB(0, 0, &byte) + RelInPort(0, 0, &word) + RelInPortL(0, 0, &doubleWord)
+                 + RelInPortDWord(0, 0, &doubleWord),
+             0);
     QCOMPARE(RelOutPortB(0, 0, 1) + RelOutPort(0, 0, 1) + RelOutPortL(0, 0, 1) + RelOutPortDWord(0, 0, 1), 0);
     QCOMPARE(byte, std::uint8_t(0xa5));
     QCOMPARE(word, std::uint16_t(0xa5a5));

@@ -20,15 +20,9 @@ QImage Draw(TShape shape, QRect box, int corner, TPenStyle penStyle)
     canvas.Brush = {Fill};
     const int l = box.left(), t = box.top(), r = box.right() + 1, b = box.bottom() + 1;
     switch (shape) {
-    case shRectangle:
-        canvas.Rectangle(l, t, r, b);
-        break;
-    case shRoundRect:
-        canvas.RoundRect(l, t, r, b, corner, corner);
-        break;
-    case shEllipse:
-        canvas.Ellipse(l, t, r, b);
-        break;
+    case shRectangle: canvas.Rectangle(l, t, r, b); break;
+    case shRoundRect: canvas.RoundRect(l, t, r, b, corner, corner); break;
+    case shEllipse: canvas.Ellipse(l, t, r, b); break;
     }
     return image;
 }
@@ -39,8 +33,7 @@ bool IsMirrorSymmetric(const QImage &image, QRect box)
         for (int x = box.left(); x <= box.right(); ++x) {
             const int mirroredX = box.left() + box.right() - x;
             const int mirroredY = box.top() + box.bottom() - y;
-            if (image.pixel(x, y) != image.pixel(mirroredX, y)
-                || image.pixel(x, y) != image.pixel(x, mirroredY))
+            if (image.pixel(x, y) != image.pixel(mirroredX, y) || image.pixel(x, y) != image.pixel(x, mirroredY))
                 return false;
         }
     return true;
@@ -89,19 +82,17 @@ void TestGdiCanvas::shapeFillsExactlyItsBox_data()
 
     QTest::newRow("rectangle") << shRectangle << Box(0, 0, 34, 18) << 0 << Box(0, 0, 34, 18);
     QTest::newRow("housing") << shRoundRect << Box(1, 1, 33, 17) << 9 << Box(1, 1, 33, 17);
-    QTest::newRow("corner larger than box") << shRoundRect << Box(3, 2, 13, 8) << 50
-                                            << Box(3, 2, 13, 8);
+    QTest::newRow("corner larger than box") << shRoundRect << Box(3, 2, 13, 8) << 50 << Box(3, 2, 13, 8);
     QTest::newRow("pin 6") << shEllipse << Box(8, 6, 14, 12) << 0 << Box(8, 6, 14, 12);
     QTest::newRow("pin 7") << shEllipse << Box(8, 6, 15, 13) << 0 << Box(8, 6, 15, 13);
     QTest::newRow("pin 1") << shEllipse << Box(5, 5, 6, 6) << 0 << Box(5, 5, 6, 6);
     QTest::newRow("tall thin ellipse") << shEllipse << Box(4, 1, 6, 21) << 0 << Box(4, 1, 6, 21);
     QTest::newRow("wide flat ellipse") << shEllipse << Box(2, 4, 38, 6) << 0 << Box(2, 4, 38, 6);
     QTest::newRow("clipped at top left") << shEllipse << Box(-3, -3, 5, 5) << 0 << Box(0, 0, 5, 5);
-    QTest::newRow("clipped at bottom right") << shRoundRect << Box(30, 20, 50, 30) << 6
-                                             << Box(30, 20, 40, 24);
+    QTest::newRow("clipped at bottom right") << shRoundRect << Box(30, 20, 50, 30) << 6 << Box(30, 20, 40, 24);
     QTest::newRow("zero width") << shRectangle << Box(5, 5, 5, 9) << 0 << QRect();
-    QTest::newRow("inverted, as a negative radius gives") << shEllipse << QRect(QPoint(9, 9), QPoint(2, 2))
-                                                          << 0 << QRect();
+    QTest::newRow("inverted, as a negative radius gives")
+        << shEllipse << QRect(QPoint(9, 9), QPoint(2, 2)) << 0 << QRect();
     QTest::newRow("outside the image") << shRectangle << Box(50, 5, 60, 9) << 0 << QRect();
 }
 
@@ -166,8 +157,7 @@ void TestGdiCanvas::systemColoursAreResolved()
     canvas.Pen = {clBtnFace, psSolid};
     canvas.Brush = {clBtnFace};
     canvas.Rectangle(0, 0, 4, 4);
-    QCOMPARE(ColourBounds(image, QGuiApplication::palette().color(QPalette::Button).rgb()),
-             Box(0, 0, 4, 4));
+    QCOMPARE(ColourBounds(image, QGuiApplication::palette().color(QPalette::Button).rgb()), Box(0, 0, 4, 4));
 }
 
 QTEST_MAIN(TestGdiCanvas)

@@ -1,6 +1,6 @@
 #include "SetupCtrls/HelpForm.h"
-#include "tests/HelpFormTestAccess.h"
 #include "platform/RtfReader.h"
+#include "tests/HelpFormTestAccess.h"
 #include "tests/TextProbe.h"
 
 #include <QTextDocument>
@@ -90,10 +90,8 @@ void TestHelpText::insertedNamesShowAsWritten_data()
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("card");
 
-    QTest::newRow("backslash and braces in the company")
-        << QStringLiteral("A\\B{C}\\par") << CardName;
-    QTest::newRow("closing brace first in the card name")
-        << QStringLiteral("KIRVO") << QStringLiteral("}X{\\b Y");
+    QTest::newRow("backslash and braces in the company") << QStringLiteral("A\\B{C}\\par") << CardName;
+    QTest::newRow("closing brace first in the card name") << QStringLiteral("KIRVO") << QStringLiteral("}X{\\b Y");
     QTest::newRow("beyond ASCII") << QStringLiteral("Kirvö\u2122") << QStringLiteral("RX\u2014\U0001D11E");
 }
 

@@ -3,18 +3,18 @@
 // side, of 1, 1.5, 2 and 3 device pixels per logical pixel; a window moved from
 // one to another changes its ratio at run time, as on a desktop.
 
-#include "platform/BitmapGraphic.h"
 #include "SetupCtrls/BoardHighlight.h"
-#include "tests/BoardHighlightTestAccess.h"
 #include "SetupCtrls/BoardImage.h"
-#include "tests/BoardImageTestAccess.h"
-#include "platform/GdiCanvas.h"
-#include "tests/ImageProbe.h"
-#include "platform/JpegImage.h"
 #include "SetupCtrls/RadioPanel.h"
-#include "platform/Rounding.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "platform/BitmapGraphic.h"
+#include "platform/GdiCanvas.h"
+#include "platform/JpegImage.h"
+#include "platform/Rounding.h"
+#include "tests/BoardHighlightTestAccess.h"
+#include "tests/BoardImageTestAccess.h"
+#include "tests/ImageProbe.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -362,8 +362,7 @@ private slots:
         QFETCH(QList<qreal>, moves);
         const auto build = [](TBoardWindow &host) {
             host.Board->Picture()->SetGraphic(std::make_unique<TBitmapGraphic>(Texture(120, 80)));
-            host.Board->HighDensityPicture()->SetGraphic(
-                std::make_unique<TBitmapGraphic>(Texture(240, 160)));
+            host.Board->HighDensityPicture()->SetGraphic(std::make_unique<TBitmapGraphic>(Texture(240, 160)));
             auto *ring = new TBoardHighlight(host.Board);
             ring->setGeometry(30, 20, 26, 38);
             auto *jumper = new TTwoJumper(&host.Window);

@@ -34,10 +34,7 @@ class TestHighlightMenu : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        QCursor::setPos(BoardFixture::Away);
-    }
+    void cleanup() { QCursor::setPos(BoardFixture::Away); }
 
     void categoriesKeepTheirOrder_data()
     {
@@ -46,11 +43,9 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QStringList fileHelp{QStringLiteral("&File"), QStringLiteral("&Help")};
         QTest::newRow("options before help")
-            << fileHelp << QList<int>{htOptions}
-            << QStringList{"&File", "&Options", "&Help"};
+            << fileHelp << QList<int>{htOptions} << QStringList{"&File", "&Options", "&Help"};
         QTest::newRow("settings before options")
-            << fileHelp << QList<int>{htOptions, htSettings}
-            << QStringList{"&File", "&Settings", "&Options", "&Help"};
+            << fileHelp << QList<int>{htOptions, htSettings} << QStringList{"&File", "&Settings", "&Options", "&Help"};
         QTest::newRow("calibration between settings and options")
             << fileHelp << QList<int>{htOptions, htSettings, htCalibration}
             << QStringList{"&File", "&Settings", "&Calibration", "&Options", "&Help"};
@@ -58,8 +53,7 @@ private slots:
             << QStringList{QStringLiteral("&File")} << QList<int>{htCalibration, htSettings}
             << QStringList{"&File", "&Settings", "&Calibration"};
         QTest::newRow("one category per kind")
-            << fileHelp << QList<int>{htSettings, htSettings}
-            << QStringList{"&File", "&Settings", "&Help"};
+            << fileHelp << QList<int>{htSettings, htSettings} << QStringList{"&File", "&Settings", "&Help"};
     }
 
     void categoriesKeepTheirOrder()
@@ -79,12 +73,15 @@ private slots:
         QTest::addColumn<QStringList>("taken");
         QTest::addColumn<QString>("categoryName");
         QTest::addColumn<QString>("entryName");
-        QTest::newRow("card layout") << InterruptEnable << QStringList() << "Settings1" << "InterruptEnable1";
+        QTest::newRow("card layout") << InterruptEnable << QStringList() << "Settings1"
+                                     << "InterruptEnable1";
         QTest::newRow("Settings1 taken") << InterruptEnable << QStringList{"Settings1"} << "Settings2"
                                          << "InterruptEnable1";
-        QTest::newRow("entry name taken") << InterruptEnable << QStringList{"InterruptEnable1", "Settings2"}
-                                          << "Settings1" << "InterruptEnable2";
-        QTest::newRow("title without letters") << "&1-2" << QStringList() << "Settings1" << "MenuItem1";
+        QTest::newRow("entry name taken")
+            << InterruptEnable << QStringList{"InterruptEnable1", "Settings2"} << "Settings1"
+            << "InterruptEnable2";
+        QTest::newRow("title without letters") << "&1-2" << QStringList() << "Settings1"
+                                               << "MenuItem1";
     }
 
     void itemsTakeTheSmallestFreeName()
@@ -205,8 +202,7 @@ private slots:
         for (int i = 0; i < count; ++i)
             rings << fixture.AddHighlight(QStringLiteral("&%1").arg(QChar('A' + i)), htSettings,
                                           QPoint(10 + 70 * i, 10));
-        TBoardHighlight *calibration = fixture.AddHighlight(QStringLiteral("&Zero"), htCalibration,
-                                                            QPoint(10, 100));
+        TBoardHighlight *calibration = fixture.AddHighlight(QStringLiteral("&Zero"), htCalibration, QPoint(10, 100));
         QVERIFY(fixture.Show());
         const QList<QAction *> entries = fixture.Category(Settings)->actions();
         entries[from]->trigger();

@@ -1,16 +1,16 @@
 // The card's layout and its settings kept in step, driven through the real
 // main window built from its form.
 
-#include "platform/Application.h"
 #include "SetupCtrls/BoardHighlight.h"
-#include "tests/BoardHighlightTestAccess.h"
 #include "SetupCtrls/BoardImage.h"
-#include "tests/FormComponent.h"
-#include "app/MainForm.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "app/MainForm.h"
+#include "platform/Application.h"
+#include "tests/BoardHighlightTestAccess.h"
+#include "tests/FormComponent.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -131,7 +131,8 @@ private slots:
         QTest::addColumn<QByteArray>("ring");
         QTest::addColumn<QByteArray>("box");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("buffer enabling") << QByteArray("BENHighlight") << QByteArray("ClockBox") << "Software Tristated";
+        QTest::newRow("buffer enabling") << QByteArray("BENHighlight") << QByteArray("ClockBox")
+                                         << "Software Tristated";
         QTest::newRow("interrupt enable") << QByteArray("IENHighlight1") << QByteArray("Slot8Box") << "Disabled";
     }
 
@@ -164,9 +165,10 @@ private slots:
         auto *box = Child<QComboBox>("ClockBox");
         auto *clock = Child<TThreeJumper>("ClockJumper");
         QTRY_VERIFY(clock->isVisible());
-        const QList<QPair<TJumperState, QString>> expected = {
-            {jsRight, "Always Enabled"}, {jsLeft, "Software Tristated"},
-            {jsRight, "Always Enabled"}, {jsLeft, "Software Tristated"}};
+        const QList<QPair<TJumperState, QString>> expected = {{jsRight, "Always Enabled"},
+                                                              {jsLeft, "Software Tristated"},
+                                                              {jsRight, "Always Enabled"},
+                                                              {jsLeft, "Software Tristated"}};
         for (const auto &[state, entry] : expected) {
             QTest::mouseClick(clock, Qt::LeftButton, {}, QPoint(9, 20));
             QCOMPARE(clock->JumperState(), state);

@@ -5,19 +5,19 @@
 // this test with RXLINE_WRITE_PIXEL_REFERENCE set to a folder writes the
 // current hashes there, under the same names, instead of comparing.
 
-#include "platform/Application.h"
 #include "SetupCtrls/BoardHighlight.h"
-#include "tests/BoardHighlightTestAccess.h"
 #include "SetupCtrls/BoardImage.h"
-#include "tests/EventLoop.h"
-#include "tests/FakeSysfs.h"
-#include "platform/FontSubstitutes.h"
-#include "platform/JpegImage.h"
-#include "app/MainForm.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "app/MainForm.h"
+#include "platform/Application.h"
+#include "platform/FontSubstitutes.h"
+#include "platform/JpegImage.h"
+#include "tests/BoardHighlightTestAccess.h"
+#include "tests/EventLoop.h"
+#include "tests/FakeSysfs.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -31,8 +31,8 @@ namespace {
 // Text is part of the windows' pixels, so the fonts and the way they are
 // rendered are fixed here rather than taken from the machine and the user.
 const bool FontsFixed = [] {
-    qputenv("FONTCONFIG_FILE", QFile::encodeName(qEnvironmentVariable("RXLINE_SOURCE_DIR")
-                                                 + "/tests/reference/fonts.conf"));
+    qputenv("FONTCONFIG_FILE",
+            QFile::encodeName(qEnvironmentVariable("RXLINE_SOURCE_DIR") + "/tests/reference/fonts.conf"));
     return true;
 }();
 
@@ -42,10 +42,9 @@ QByteArray PixelHash(const QImage &source)
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (int y = 0; y < image.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
-                                    qsizetype(image.width()) * 4));
-    return QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':'
-        + hash.result().toHex();
+        hash.addData(
+            QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), qsizetype(image.width()) * 4));
+    return QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' + hash.result().toHex();
 }
 
 QMap<QByteArray, QByteArray> ReadReference(const QString &name)
@@ -182,9 +181,8 @@ private slots:
     void windowIsUnchanged_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *name : {"main-window", "popup-BENHighlight", "popup-IENHighlight1",
-                                 "popup-IENHighlight2", "help-window", "technical-support-window",
-                                 "installed-cards-window"})
+        for (const char *name : {"main-window", "popup-BENHighlight", "popup-IENHighlight1", "popup-IENHighlight2",
+                                 "help-window", "technical-support-window", "installed-cards-window"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -220,9 +218,8 @@ private:
             QCursor::setPos(0, 0);
             FForm = std::make_unique<TMainForm>();
             FForm->show();
-            RunEventLoopFor(5000, [this] {
-                return FForm->SetSup->HelpForm() && FForm->SetSup->HelpForm()->isVisible();
-            });
+            RunEventLoopFor(5000,
+                            [this] { return FForm->SetSup->HelpForm() && FForm->SetSup->HelpForm()->isVisible(); });
         }
         return *FForm;
     }

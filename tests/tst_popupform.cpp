@@ -41,10 +41,7 @@ class TestPopupForm : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        QCursor::setPos(BoardFixture::Away);
-    }
+    void cleanup() { QCursor::setPos(BoardFixture::Away); }
 
     void popupWithoutPanelOpensBelowTheBoard()
     {
@@ -333,12 +330,18 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("where");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("button to memo") << true << "button" << "memo" << false;
-        QTest::newRow("last pixel inside") << true << "button" << "last inside" << false;
-        QTest::newRow("right edge is outside") << true << "button" << "right edge" << true;
-        QTest::newRow("bottom edge is outside") << true << "popup" << "bottom edge" << true;
-        QTest::newRow("list inside the panel") << true << "panel child" << "away" << true;
-        QTest::newRow("not marked to close") << false << "button" << "away" << false;
+        QTest::newRow("button to memo") << true << "button"
+                                        << "memo" << false;
+        QTest::newRow("last pixel inside") << true << "button"
+                                           << "last inside" << false;
+        QTest::newRow("right edge is outside") << true << "button"
+                                               << "right edge" << true;
+        QTest::newRow("bottom edge is outside") << true << "popup"
+                                                << "bottom edge" << true;
+        QTest::newRow("list inside the panel") << true << "panel child"
+                                               << "away" << true;
+        QTest::newRow("not marked to close") << false << "button"
+                                             << "away" << false;
     }
 
     void pointerLeavingThePopup()
@@ -429,8 +432,7 @@ private slots:
         BoardFixture fixture;
         TBoardHighlight *ien1 = fixture.AddHighlight(InterruptEnable);
         TBoardHighlight *ien2 = fixture.AddHighlight(InterruptEnable, htSettings, QPoint(100, 10));
-        TBoardHighlight *ben = fixture.AddHighlight(QStringLiteral("&Buffer Enabling"), htSettings,
-                                                    QPoint(200, 10));
+        TBoardHighlight *ben = fixture.AddHighlight(QStringLiteral("&Buffer Enabling"), htSettings, QPoint(200, 10));
         QVERIFY(fixture.Show());
         TBoardHighlightTestAccess::MouseEnter(ien1, false);
         QVERIFY(WaitActive(ien1->Popup()));

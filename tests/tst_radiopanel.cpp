@@ -1,7 +1,7 @@
 #include "SetupCtrls/RadioPanel.h"
-#include "tests/RadioPanelTestAccess.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "tests/RadioPanelTestAccess.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "platform/Application.h"
 #include "SetupCtrls/BoardImage.h"
-#include "TELLUX/DriverLibrary.h"
-#include "platform/MessageBox.h"
 #include "SetupCtrls/SetupSupporter.h"
+#include "TELLUX/DriverLibrary.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
 #include "tests/TimerWindowTestAccess.h"
 
 #include <QElapsedTimer>
@@ -208,10 +208,10 @@ void TestSetupSupporter::titleLine_data()
                                     << QStringLiteral("RX-LINE-77(Q)/55Q Settings Program") << CardA;
     QTest::newRow("not found") << false << true << true << QString()
                                << QStringLiteral("No RX-LINE-77(Q)/55Q Series Card Found") << CardA;
-    QTest::newRow("not found, no series word") << false << false << true << QString()
-                                               << QStringLiteral("No RX-LINE-77(Q)/55Q Found") << CardA;
-    QTest::newRow("not found, second name") << true << false << true << QString()
-                                            << QStringLiteral("No RX-LINE77(Q)/55Q Found") << CardB;
+    QTest::newRow("not found, no series word")
+        << false << false << true << QString() << QStringLiteral("No RX-LINE-77(Q)/55Q Found") << CardA;
+    QTest::newRow("not found, second name")
+        << true << false << true << QString() << QStringLiteral("No RX-LINE77(Q)/55Q Found") << CardB;
 }
 
 void TestSetupSupporter::titleLine()
@@ -326,7 +326,8 @@ void TestSetupSupporter::withoutCardDescriptions()
     QVERIFY(!supporter->TechForm()->isVisible());
     QCOMPARE(supporter->HelpForm()->parentWidget(), window.get());
     QCOMPARE(supporter->TechForm()->parentWidget(), window.get());
-    QVERIFY(supporter->TechForm()->TechMemo()->toPlainText().contains(QStringLiteral("You can call us at 555-0100 for")));
+    QVERIFY(
+        supporter->TechForm()->TechMemo()->toPlainText().contains(QStringLiteral("You can call us at 555-0100 for")));
 }
 
 void TestSetupSupporter::listingAsksTheDriver_data()
@@ -437,7 +438,7 @@ void TestSetupSupporter::timerRefused()
 void TestSetupSupporter::startButton_data()
 {
     QTest::addColumn<QString>("layout"); // direct children of the client area, in order
-    QTest::addColumn<int>("started");    // index of the board image that starts, -1 for none
+    QTest::addColumn<int>("started"); // index of the board image that starts, -1 for none
 
     QTest::newRow("board image after another control") << QStringLiteral("w b b") << 1;
     QTest::newRow("first of two board images") << QStringLiteral("b b") << 0;

@@ -2,8 +2,8 @@
 // window's first paint, never before it, so that they do not hold it back.
 
 #include "SetupCtrls/BoardImage.h"
-#include "tests/EventLoop.h"
 #include "app/MainForm.h"
+#include "tests/EventLoop.h"
 
 #include <QtTest>
 

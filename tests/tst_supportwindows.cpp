@@ -1,9 +1,9 @@
-#include "platform/AnchorKeeper.h"
 #include "SetupCtrls/HelpForm.h"
-#include "tests/HelpFormTestAccess.h"
 #include "SetupCtrls/PCIForm.h"
-#include "tests/PCIFormTestAccess.h"
 #include "SetupCtrls/TechForm.h"
+#include "platform/AnchorKeeper.h"
+#include "tests/HelpFormTestAccess.h"
+#include "tests/PCIFormTestAccess.h"
 #include "tests/TechFormTestAccess.h"
 
 #include <QLabel>
@@ -256,12 +256,13 @@ void TestSupportWindows::closingOnlyHides()
 void TestSupportWindows::techWindow()
 {
     const QString text = TTechFormTestAccess::SupportText(QStringLiteral("KIRVO"), QStringLiteral("at 555-0100"));
-    QCOMPARE(text, QStringLiteral(
-        "There are several ways to get technical support. First and fastest is to skim the relevant "
-        "sections of the manual. However, some questions require personal assistance, and KIRVO stands "
-        "ready to provide that help. You can call us at 555-0100 for any of your product questions.\r\n\r\n"
-        "In order to provide the best and fastest support possible, we ask that you be at your computer "
-        "when you call, and have the KIRVO product manual and Gramble CD at hand."));
+    QCOMPARE(text,
+             QStringLiteral(
+                 "There are several ways to get technical support. First and fastest is to skim the relevant "
+                 "sections of the manual. However, some questions require personal assistance, and KIRVO stands "
+                 "ready to provide that help. You can call us at 555-0100 for any of your product questions.\r\n\r\n"
+                 "In order to provide the best and fastest support possible, we ask that you be at your computer "
+                 "when you call, and have the KIRVO product manual and Gramble CD at hand."));
 
     TTechForm tech(&FOwner, text);
     QCOMPARE(tech.objectName(), QStringLiteral("TechForm"));

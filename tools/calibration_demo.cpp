@@ -3,8 +3,8 @@
 //   calibration_demo [output folder]
 // Run with QT_QPA_PLATFORM=offscreen to work without a display.
 
-#include "platform/FontSubstitutes.h"
 #include "SetupCtrls/SetupSupporter.h"
+#include "platform/FontSubstitutes.h"
 #include "tools/SaveGrab.h"
 
 #include <QAbstractItemView>

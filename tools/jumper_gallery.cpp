@@ -89,8 +89,7 @@ int main(int argc, char *argv[])
                              rows[row].Caption + " " + OrientationNames[column]);
             const auto jumper = rows[row].Make();
             const QImage image = Render(*jumper, Orientations[column]);
-            painter.drawImage(corner + QPoint((Cell - image.width()) / 2,
-                                              CaptionHeight + (Cell - image.height()) / 2),
+            painter.drawImage(corner + QPoint((Cell - image.width()) / 2, CaptionHeight + (Cell - image.height()) / 2),
                               image);
         }
     }

@@ -3,9 +3,9 @@
 //   support_windows [output folder]
 // Run with QT_QPA_PLATFORM=offscreen to work without a display.
 
+#include "SetupCtrls/SetupSupporter.h"
 #include "TELLUX/DriverLibrary.h"
 #include "platform/FontSubstitutes.h"
-#include "SetupCtrls/SetupSupporter.h"
 #include "tools/SaveGrab.h"
 
 #include <QApplication>

@@ -25,18 +25,22 @@ TSetupCtrlsPlugins::TSetupCtrlsPlugins(QObject *parent)
     // Loaded, the plugin means a form is being laid out.
     TDesignMode::SetActive(true);
     const TWidgetDescription descriptions[] = {
-        {QStringLiteral("TBoardImage"), QStringLiteral("SetupCtrls/BoardImage.h"), QStringLiteral(":/designer/BoardImage.png"),
+        {QStringLiteral("TBoardImage"), QStringLiteral("SetupCtrls/BoardImage.h"),
+         QStringLiteral(":/designer/BoardImage.png"),
          QStringLiteral("Photograph of the card; drop the highlight rings into it"), true, Create<TBoardImage>},
         {QStringLiteral("TBoardHighlight"), QStringLiteral("SetupCtrls/BoardHighlight.h"),
          QStringLiteral(":/designer/BoardHighlight.png"),
          QStringLiteral("Coloured ring over the photograph that opens its option's popup"), false,
          Create<TBoardHighlight>},
-        {QStringLiteral("TRadioPanel"), QStringLiteral("SetupCtrls/RadioPanel.h"), QStringLiteral(":/designer/RadioPanel.png"),
+        {QStringLiteral("TRadioPanel"), QStringLiteral("SetupCtrls/RadioPanel.h"),
+         QStringLiteral(":/designer/RadioPanel.png"),
          QStringLiteral("One option of the card: its explanation, its list and its jumper drawings"), true,
          Create<TRadioPanel>},
-        {QStringLiteral("TTwoJumper"), QStringLiteral("SetupCtrls/TwoJumper.h"), QStringLiteral(":/designer/TwoJumper.png"),
-         QStringLiteral("Two-pin jumper drawing, open or closed"), false, Create<TTwoJumper>},
-        {QStringLiteral("TThreeJumper"), QStringLiteral("SetupCtrls/ThreeJumper.h"), QStringLiteral(":/designer/ThreeJumper.png"),
+        {QStringLiteral("TTwoJumper"), QStringLiteral("SetupCtrls/TwoJumper.h"),
+         QStringLiteral(":/designer/TwoJumper.png"), QStringLiteral("Two-pin jumper drawing, open or closed"), false,
+         Create<TTwoJumper>},
+        {QStringLiteral("TThreeJumper"), QStringLiteral("SetupCtrls/ThreeJumper.h"),
+         QStringLiteral(":/designer/ThreeJumper.png"),
          QStringLiteral("Three-pin jumper drawing with its cap left, right or off"), false, Create<TThreeJumper>},
     };
     for (const TWidgetDescription &description : descriptions)

@@ -6,8 +6,7 @@
 TWidgetPlugin::TWidgetPlugin(TWidgetDescription description, QObject *parent)
     : QObject(parent)
     , FDescription(std::move(description))
-{
-}
+{ }
 
 QString TWidgetPlugin::GroupName()
 {

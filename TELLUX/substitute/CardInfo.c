@@ -1,6 +1,6 @@
-#include "TELLUX/substitute/TELLUX.h"
 #include "TELLUX/substitute/PciFiles.h"
 #include "TELLUX/substitute/PciList.h"
+#include "TELLUX/substitute/TELLUX.h"
 
 #include <unistd.h>
 
@@ -11,8 +11,7 @@ int32_t GetNumCards(void)
 
 /* The base address travels in 32 bits; a region above that is refused
  * rather than reported cut short. */
-int32_t QueryCardInfo(int32_t cardIndex, uint32_t *deviceId, uint32_t *baseAddress,
-                      void *reserved1, void *reserved2)
+int32_t QueryCardInfo(int32_t cardIndex, uint32_t *deviceId, uint32_t *baseAddress, void *reserved1, void *reserved2)
 {
     (void)reserved1;
     (void)reserved2;

@@ -109,8 +109,8 @@ int PciReadId(int deviceFd, const char *file, uint32_t *id)
     char buffer[ID_FILE_SIZE];
     const char *p = buffer;
     uint64_t value;
-    if (!ReadSmallFile(deviceFd, file, buffer, sizeof buffer) || !ParseHex(&p, &value)
-        || !ParseLineEnd(&p) || *p != '\0' || value > 0xFFFF)
+    if (!ReadSmallFile(deviceFd, file, buffer, sizeof buffer) || !ParseHex(&p, &value) || !ParseLineEnd(&p)
+        || *p != '\0' || value > 0xFFFF)
         return 0;
     *id = (uint32_t)value;
     return 1;

@@ -1,6 +1,6 @@
-#include "TELLUX/substitute/TELLUX.h"
 #include "TELLUX/substitute/PciFiles.h"
 #include "TELLUX/substitute/PciList.h"
+#include "TELLUX/substitute/TELLUX.h"
 
 #include <errno.h>
 #include <fcntl.h>

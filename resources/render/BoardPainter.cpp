@@ -26,7 +26,8 @@ QRectF Anchored(QPointF anchor, QSizeF size, Qt::Alignment align)
 
 } // namespace
 
-TBoardPainter::TBoardPainter(QPainter &painter) : FPainter(painter)
+TBoardPainter::TBoardPainter(QPainter &painter)
+    : FPainter(painter)
 {
     FPainter.setRenderHint(QPainter::Antialiasing);
     FPainter.setRenderHint(QPainter::TextAntialiasing);

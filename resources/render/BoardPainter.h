@@ -28,13 +28,11 @@ public:
     void SilkBox(const QRectF &box);
 
 private:
-    struct TTrace
-    {
+    struct TTrace {
         QPolygonF Path;
         double Width;
     };
-    struct TVia
-    {
+    struct TVia {
         QPointF Centre;
         double Radius;
     };

@@ -421,8 +421,7 @@ void LayStandingParts(QPainter &photo, int scale)
 
 TCardPhoto::TCardPhoto(int scale)
     : FScale(scale)
-{
-}
+{ }
 
 QImage TCardPhoto::Render() const
 {

@@ -9,8 +9,7 @@
 
 namespace {
 
-struct TErrorTrap
-{
+struct TErrorTrap {
     jpeg_error_mgr Manager;
     std::jmp_buf Escape;
 };

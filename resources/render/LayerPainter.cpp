@@ -9,8 +9,10 @@ const QPointF CameraAxis(300, 209);
 }
 
 TLayerPainter::TLayerPainter(QPainter &parts, QPainter &shadows, unsigned seed)
-    : FParts(parts), FRandom(seed), FShadows(shadows)
-{}
+    : FParts(parts)
+    , FRandom(seed)
+    , FShadows(shadows)
+{ }
 
 void TLayerPainter::Shadow(const QPainterPath &outline, double height, int alpha)
 {

@@ -237,8 +237,9 @@ void TPartPainter::Header(QPointF centre, int pins, Qt::Orientation orientation,
     for (int i = 0; i < pins; ++i)
         Post(HeaderPin(centre, pins, i, orientation));
     if (capFrom >= 0) {
-        const QPointF middle =
-            (HeaderPin(centre, pins, capFrom, orientation) + HeaderPin(centre, pins, capFrom + 1, orientation)) / 2;
+        const QPointF middle = (HeaderPin(centre, pins, capFrom, orientation)
+                                + HeaderPin(centre, pins, capFrom + 1, orientation))
+                             / 2;
         Shunt(Around(middle, Along(QSizeF(19, 8.6), orientation)));
     }
 }

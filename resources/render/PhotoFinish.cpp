@@ -49,8 +49,9 @@ int Clamp8(double value)
 
 } // namespace
 
-TPhotoFinish::TPhotoFinish(unsigned seed) : FRandom(seed)
-{}
+TPhotoFinish::TPhotoFinish(unsigned seed)
+    : FRandom(seed)
+{ }
 
 void TPhotoFinish::Blur(QImage &image, int radius)
 {
@@ -123,7 +124,9 @@ void TPhotoFinish::Mottle(QImage &photo)
     std::vector<double> field(static_cast<size_t>(columns * rows));
     for (double &value : field)
         value = FRandom.Uniform(-0.035, 0.035);
-    auto at = [&](int column, int row) { return field[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)]; };
+    auto at = [&](int column, int row) {
+        return field[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+    };
     auto smooth = [](double t) { return t * t * (3 - 2 * t); };
     for (int y = 0; y < photo.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));

@@ -1,7 +1,8 @@
 #include "resources/render/Random.h"
 
-TRandom::TRandom(unsigned seed) : FEngine(seed)
-{}
+TRandom::TRandom(unsigned seed)
+    : FEngine(seed)
+{ }
 
 double TRandom::Uniform(double low, double high)
 {

@@ -127,14 +127,14 @@ void tst_DesignerPlugin::enumerationsByName_data()
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QByteArray>("enumeration");
     QTest::addColumn<QByteArray>("firstKey");
-    QTest::newRow("highlight kind") << "TBoardHighlight" << QByteArray("HighlightType")
-                                    << QByteArray("THighlightType") << QByteArray("htOptions");
-    QTest::newRow("two-pin orientation") << "TTwoJumper" << QByteArray("Orientation")
-                                         << QByteArray("TOrientationType") << QByteArray("otUp");
-    QTest::newRow("three-pin orientation") << "TThreeJumper" << QByteArray("Orientation")
-                                           << QByteArray("TOrientationType") << QByteArray("otUp");
-    QTest::newRow("three-pin state") << "TThreeJumper" << QByteArray("JumperState")
-                                     << QByteArray("TJumperState") << QByteArray("jsOpen");
+    QTest::newRow("highlight kind") << "TBoardHighlight" << QByteArray("HighlightType") << QByteArray("THighlightType")
+                                    << QByteArray("htOptions");
+    QTest::newRow("two-pin orientation") << "TTwoJumper" << QByteArray("Orientation") << QByteArray("TOrientationType")
+                                         << QByteArray("otUp");
+    QTest::newRow("three-pin orientation")
+        << "TThreeJumper" << QByteArray("Orientation") << QByteArray("TOrientationType") << QByteArray("otUp");
+    QTest::newRow("three-pin state") << "TThreeJumper" << QByteArray("JumperState") << QByteArray("TJumperState")
+                                     << QByteArray("jsOpen");
     QTest::newRow("border style") << "TTwoJumper" << QByteArray("BorderStyle") << QByteArray("TBorderStyle")
                                   << QByteArray("bsNone");
     QTest::newRow("outer bevel") << "TRadioPanel" << QByteArray("BevelOuter") << QByteArray("TBevelCut")

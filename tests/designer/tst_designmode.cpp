@@ -1,10 +1,10 @@
 // How the components behave while a form designer lays them out.
 
-#include "platform/BitmapGraphic.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/DesignMode.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "platform/BitmapGraphic.h"
 
 #include <QEnterEvent>
 #include <QMainWindow>

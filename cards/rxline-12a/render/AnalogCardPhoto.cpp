@@ -32,8 +32,14 @@ const double FingerTop = 379;
 QPainterPath Outline()
 {
     QPainterPath outline;
-    outline.addPolygon(QPolygonF({{14, Top}, {593, Top}, {593, Bottom}, {TabRight, Bottom}, {TabRight, TabBottom},
-                                  {TabLeft, TabBottom}, {TabLeft, Bottom}, {14, Bottom}}));
+    outline.addPolygon(QPolygonF({{14, Top},
+                                  {593, Top},
+                                  {593, Bottom},
+                                  {TabRight, Bottom},
+                                  {TabRight, TabBottom},
+                                  {TabLeft, TabBottom},
+                                  {TabLeft, Bottom},
+                                  {14, Bottom}}));
     outline.closeSubpath();
     return outline;
 }
@@ -58,10 +64,11 @@ void LayBoard(TBoardPainter &board)
 {
     board.Laminate(Outline(), QRectF(TabLeft, 376, TabRight - TabLeft, TabBottom - 375));
     for (int i = 0; i < 8; ++i)
-        board.Trace(QPolygonF({ConnectorJoints()[i * 2], QPointF(150, 110 + 6 * i), Multiplexer.LeadTip(Qt::LeftEdge, i)}));
+        board.Trace(
+            QPolygonF({ConnectorJoints()[i * 2], QPointF(150, 110 + 6 * i), Multiplexer.LeadTip(Qt::LeftEdge, i)}));
     for (int i = 0; i < 8; ++i)
-        board.Trace(QPolygonF({Multiplexer.LeadTip(Qt::RightEdge, i), QPointF(270, 128 + 4 * i),
-                               Converter.LeadTip(Qt::LeftEdge, i)}));
+        board.Trace(QPolygonF(
+            {Multiplexer.LeadTip(Qt::RightEdge, i), QPointF(270, 128 + 4 * i), Converter.LeadTip(Qt::LeftEdge, i)}));
     for (int i = 0; i < 10; ++i)
         board.Trace(QPolygonF({Converter.LeadTip(Qt::BottomEdge, i), QPointF(293 + 5 * i, 200),
                                QPointF(180 + 9 * i, 330), QPointF(158 + 12 * i, FingerTop)}));

@@ -4,18 +4,18 @@
 
 #include "cards/rxline-12a/MainForm.h"
 
-#include "platform/Application.h"
 #include "SetupCtrls/BoardHighlight.h"
-#include "platform/MessageBox.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/TimerWindow.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
@@ -193,8 +193,7 @@ void tst_RxLine12A::supportComponent()
     QVERIFY(!sup->OnGetCardString());
     QCOMPARE(sup->HeaderLabel()->text(), QStringLiteral("RX-LINE-12A(Q) Series Settings Program"));
     const QString help = sup->HelpForm()->findChild<QTextEdit *>()->toPlainText();
-    QVERIFY2(help.contains(QStringLiteral("Make sure to set the jumpers for each option group ")
-                           + QChar(0x2014)),
+    QVERIFY2(help.contains(QStringLiteral("Make sure to set the jumpers for each option group ") + QChar(0x2014)),
              qPrintable(help));
     QVERIFY(!sup->PCIForm());
     auto *simulated = FForm->findChild<QLabel *>(QStringLiteral("SimulatedLabel"));
