@@ -2,10 +2,10 @@
 # Builds everything and runs the whole test suite; exits non-zero on any failure.
 #
 # With RXLINE_CI=1 (CI's entry sets it; CI=true implies it unless RXLINE_CI=0)
-# clang-tidy's checks (scripts/tidy.sh) then run over the sources, the suite
-# runs once more built with the address, undefined-behaviour and leak
-# sanitizers, and every fuzz target runs for RXLINE_FUZZ_SECONDS (default 60)
-# on its corpus.
+# the sources must then be formatted (scripts/format-check.sh) and pass
+# clang-tidy's checks (scripts/tidy.sh), the suite runs once more built with
+# the address, undefined-behaviour and leak sanitizers, and every fuzz target
+# runs for RXLINE_FUZZ_SECONDS (default 60) on its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +24,7 @@ cmake --build --preset default
 ctest --preset default
 
 if [ "$hardening" = 1 ]; then
+  scripts/format-check.sh
   scripts/tidy.sh
   cmake --preset sanitize >/dev/null
   cmake --build --preset sanitize
