@@ -16,6 +16,12 @@ fi
 shot=${RXLINE_SCREENSHOT:-$PWD/build/screenshot.png}
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   openbox >/dev/null 2>&1 &
+  # A window mapped while the window manager is still starting is never
+  # managed and stays unseen, whatever the program; wait until it answers.
+  for _ in $(seq 1 50); do
+    wmctrl -m >/dev/null 2>&1 && break
+    sleep 0.1
+  done
   "$1" &
   app=$!
   # The help window is built only once the photograph has been drawn, so the

@@ -43,7 +43,12 @@ start_session() {
   openbox >/dev/null 2>&1 &
   wm_pid=$!
   on_exit "kill $wm_pid 2>/dev/null"
-  sleep 0.5
+  # A window mapped while the window manager is still starting is never
+  # managed and stays unseen, whatever the program; wait until it answers.
+  for _ in $(seq 1 50); do
+    wmctrl -m >/dev/null 2>&1 && break
+    sleep 0.1
+  done
   start_program "$@"
 }
 
