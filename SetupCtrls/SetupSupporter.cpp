@@ -28,6 +28,14 @@ T *ControlAt(T *const *location)
     return location ? *location : nullptr;
 }
 
+void ShowIfBuilt(QWidget *window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+}
+
 } // namespace
 
 TSetupSupporter::TSetupSupporter(QWidget *owner)
@@ -161,12 +169,19 @@ void TSetupSupporter::ConnectCloseButton(QPushButton *button)
     connect(button, &QPushButton::clicked, this, [this, button] { CloseButtonClick(button); });
 }
 
+void TSetupSupporter::ShowHelp() const
+{
+    ShowIfBuilt(FHelpForm);
+}
+
+void TSetupSupporter::ShowTechnicalSupport() const
+{
+    ShowIfBuilt(FTechForm);
+}
+
 void TSetupSupporter::DisplayPCIClick(QObject *)
 {
-    if (!FPCIForm)
-        return;
-    FPCIForm->show();
-    FPCIForm->raise();
+    ShowIfBuilt(FPCIForm);
 }
 
 void TSetupSupporter::CloseButtonClick(QObject *sender)

@@ -81,6 +81,10 @@ public:
     TTechForm *TechForm() const { return FTechForm; }
     TPCIForm *PCIForm() const { return FPCIForm; }
     bool HelpPending() const { return FHelpPending; }
+    // Bring the built window to the front; before the first idle moment there
+    // is none yet, and nothing happens.
+    void ShowHelp() const;
+    void ShowTechnicalSupport() const;
 
     // The application's idle handler: unhooks itself from Sender, the
     // application object, and builds everything.

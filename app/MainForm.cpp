@@ -109,18 +109,12 @@ void TMainForm::Exit2Click(QObject *)
 // the menu; until then the commands have nothing to show and do nothing.
 void TMainForm::Howtousethisprogram1Click(QObject *)
 {
-    if (QWidget *help = SetSup->HelpForm()) {
-        help->show();
-        help->raise();
-    }
+    SetSup->ShowHelp();
 }
 
 void TMainForm::TechnicalSupport1Click(QObject *)
 {
-    if (QWidget *tech = SetSup->TechForm()) {
-        tech->show();
-        tech->raise();
-    }
+    SetSup->ShowTechnicalSupport();
 }
 
 void TMainForm::ClockBoxChange(QObject *)

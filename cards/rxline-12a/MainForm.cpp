@@ -115,18 +115,12 @@ void TMainForm::Exit2Click(QObject *)
 
 void TMainForm::Howtousethisprogram1Click(QObject *)
 {
-    if (QWidget *help = SetSup->HelpForm()) {
-        help->show();
-        help->raise();
-    }
+    SetSup->ShowHelp();
 }
 
 void TMainForm::TechnicalSupport1Click(QObject *)
 {
-    if (QWidget *tech = SetSup->TechForm()) {
-        tech->show();
-        tech->raise();
-    }
+    SetSup->ShowTechnicalSupport();
 }
 
 void TMainForm::RangeBoxChange(QObject *)
