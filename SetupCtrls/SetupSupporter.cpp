@@ -73,16 +73,16 @@ void TSetupSupporter::HookIdleAfterPhotograph(TBoardImage *board)
 {
     QPointer<TSetupSupporter> self = this;
     QPointer<TBoardImage> watched = board;
-    TApplication::Instance()->OnIdle = [self, watched](QObject *sender, bool &done) {
+    TApplication::Instance()->SetOnIdle([self, watched](QObject *sender, bool &done) {
         if (self && (!watched || watched->PictureDrawn()))
             self->ApplicationIdle(sender, done);
-    };
+    });
 }
 
 void TSetupSupporter::ApplicationIdle(QObject *sender, bool &)
 {
     if (auto *application = qobject_cast<TApplication *>(sender))
-        application->OnIdle = nullptr;
+        application->SetOnIdle(nullptr);
     CreateSupportWindows();
 }
 

@@ -23,7 +23,7 @@ TApplication *TApplication::Instance()
 void TApplication::RaiseIdle()
 {
     bool done = true;
-    Raise(OnIdle, this, done);
+    Raise(FOnIdle, this, done);
 }
 
 void TApplication::ShowException(const std::exception &error)

@@ -18,7 +18,8 @@ public:
     static TApplication *Instance();
 
     // Assigning or clearing the handler is safe from inside the handler itself.
-    TIdleEvent OnIdle;
+    const TIdleEvent &OnIdle() const { return FOnIdle; }
+    void SetOnIdle(TIdleEvent value) { FOnIdle = std::move(value); }
 
     // Shows the exception's message in a message box; never throws.
     static void ShowException(const std::exception &error);
@@ -52,4 +53,6 @@ public:
 private:
     explicit TApplication(QObject *parent);
     void RaiseIdle();
+
+    TIdleEvent FOnIdle;
 };

@@ -118,7 +118,7 @@ private slots:
         QCursor::setPos(BoardFixture::Away);
         Form = std::make_unique<TMainForm>();
         // The support windows are not under test here; keep them from taking the focus.
-        TApplication::Instance()->OnIdle = nullptr;
+        TApplication::Instance()->SetOnIdle(nullptr);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));

@@ -38,7 +38,7 @@ class TestDesktopSession : public QObject
     static std::unique_ptr<TMainForm> ShownForm()
     {
         auto form = std::make_unique<TMainForm>();
-        TApplication::Instance()->OnIdle = nullptr;
+        TApplication::Instance()->SetOnIdle(nullptr);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("main window not exposed");

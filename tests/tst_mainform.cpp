@@ -71,7 +71,7 @@ private slots:
     {
         Form = std::make_unique<TMainForm>();
         // The support windows are not under test here; keep them from taking the focus.
-        TApplication::Instance()->OnIdle = nullptr;
+        TApplication::Instance()->SetOnIdle(nullptr);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         QCoreApplication::processEvents();

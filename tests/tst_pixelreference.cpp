@@ -149,7 +149,7 @@ private slots:
         hashes.insert("photograph", PixelHash(photo.Bitmap()));
 
         TMainForm form;
-        TApplication::Instance()->OnIdle = nullptr;
+        TApplication::Instance()->SetOnIdle(nullptr);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCoreApplication::processEvents();

@@ -85,10 +85,10 @@ TSetupSupporter *SupporterFor(QMainWindow *window, bool listsCards)
 
 void InstallIdleHandler(TSetupSupporter *supporter)
 {
-    TApplication::Instance()->OnIdle = [guarded = QPointer<TSetupSupporter>(supporter)](QObject *sender, bool &done) {
+    TApplication::Instance()->SetOnIdle([guarded = QPointer<TSetupSupporter>(supporter)](QObject *sender, bool &done) {
         if (guarded)
             guarded->ApplicationIdle(sender, done);
-    };
+    });
 }
 
 // The idle event comes only from a loop that waits for events, which
@@ -160,7 +160,7 @@ void TestSetupSupporter::init()
 
 void TestSetupSupporter::cleanup()
 {
-    TApplication::Instance()->OnIdle = nullptr;
+    TApplication::Instance()->SetOnIdle(nullptr);
     SetMessageBoxHook(nullptr);
     TELLUX::GetNumCards = FRealGetNumCards;
 }
@@ -377,7 +377,7 @@ void TestSetupSupporter::idleHookRunsOnce()
 
     RunEventLoopUntil([supporter] { return supporter->HelpForm() != nullptr; });
     QVERIFY(supporter->HelpForm());
-    QVERIFY(!TApplication::Instance()->OnIdle);
+    QVERIFY(!TApplication::Instance()->OnIdle());
 
     bool done = true;
     supporter->ApplicationIdle(TApplication::Instance(), done);
@@ -424,7 +424,7 @@ void TestSetupSupporter::timerRefused()
     QCOMPARE(FReports.size(), 1);
     QCOMPARE(FReports[0].Text, QStringLiteral("Not enough timers available"));
     QCOMPARE(FReports[0].Flags & 0xF0u, MB_ICONERROR);
-    QVERIFY(!TApplication::Instance()->OnIdle);
+    QVERIFY(!TApplication::Instance()->OnIdle());
     // What was built before the refusal stays.
     QVERIFY(supporter->HelpForm() && supporter->TechForm() && supporter->PCIForm());
     QCOMPARE(supporter->HeaderLabel()->text(), QStringLiteral("RX-LINE-77(Q)/55Q Series Settings Program"));

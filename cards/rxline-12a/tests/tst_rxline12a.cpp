@@ -83,7 +83,7 @@ void tst_RxLine12A::init()
     FForm = std::make_unique<TMainForm>();
     // The support windows are built here rather than at an idle moment, so
     // each test starts from the same place: the help window shown once.
-    TApplication::Instance()->OnIdle = nullptr;
+    TApplication::Instance()->SetOnIdle(nullptr);
     FForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     QCoreApplication::processEvents();
