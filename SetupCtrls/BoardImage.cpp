@@ -19,8 +19,8 @@ TBoardImage::TBoardImage(QWidget *parent)
     : QWidget(parent)
 {
     TAccessibleFactory::Install();
-    FPicture.OnChange = [this] { PictureChanged(); };
-    FHighDensityPicture.OnChange = [this] { HighDensityPictureChanged(); };
+    FPicture.SetOnChange([this] { PictureChanged(); });
+    FHighDensityPicture.SetOnChange([this] { HighDensityPictureChanged(); });
     resize(DefaultSize);
     FAspect = 1.0;
     SetAutoSize(true);
@@ -33,8 +33,8 @@ TBoardImage::TBoardImage(QWidget *parent)
 
 TBoardImage::~TBoardImage()
 {
-    FPicture.OnChange = nullptr;
-    FHighDensityPicture.OnChange = nullptr;
+    FPicture.SetOnChange(nullptr);
+    FHighDensityPicture.SetOnChange(nullptr);
 }
 
 void TBoardImage::SetScale(bool value)

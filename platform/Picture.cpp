@@ -5,8 +5,8 @@
 void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic)
 {
     FGraphic = std::move(graphic);
-    if (OnChange)
-        OnChange();
+    if (FOnChange)
+        FOnChange();
 }
 
 void TPicture::Assign(const TPicture *source)

@@ -4,12 +4,14 @@
 #include <QByteArray>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Holds at most one graphic and tells its owner of every change.
 class TPicture
 {
 public:
-    std::function<void()> OnChange;
+    const std::function<void()> &OnChange() const { return FOnChange; }
+    void SetOnChange(std::function<void()> value) { FOnChange = std::move(value); }
 
     TGraphic *Graphic() const { return FGraphic.get(); }
     void SetGraphic(std::unique_ptr<TGraphic> graphic);
@@ -21,5 +23,6 @@ public:
     int Height() const { return FGraphic ? FGraphic->Height() : 0; }
 
 private:
+    std::function<void()> FOnChange;
     std::unique_ptr<TGraphic> FGraphic;
 };
