@@ -1,12 +1,14 @@
 #include "cards/rxline-12a/MainForm.h"
 
 #include "platform/FontSubstitutes.h"
+#include "platform/NoCommandLine.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    TNoCommandLine commandLine(argc, argv, "rxline-12a-setup");
+    QApplication application(commandLine.Count(), commandLine.Arguments());
     QApplication::setApplicationName(QStringLiteral("Setup"));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
