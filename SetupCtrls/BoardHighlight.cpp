@@ -243,7 +243,6 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
     if (TDesignMode::Active()) {
         RenderImages(ratio);
     } else if (!FImagesReady) {
-        FImagesReady = true;
         PrepareOnFirstPaint(ratio);
     } else if (ratio != FImagesRatio) {
         // The window went to a screen of another density: the rings are made
@@ -259,6 +258,7 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
 
 void TBoardHighlight::PrepareOnFirstPaint(qreal ratio)
 {
+    FImagesReady = true;
     RenderImages(ratio);
     UpdateOpaque();
     const TBoardImage *board = BoardParent();

@@ -78,6 +78,7 @@ private:
     // The popup drives the group through its buttons and its activation, the
     // accessible interface reads the group's state; tests reach the rest.
     friend class TPopupForm;
+    friend class TBoardImage;
     friend class TBoardHighlightAccessible;
     friend class TBoardHighlightTestAccess;
 
@@ -117,6 +118,8 @@ private:
     template <typename Action>
     void ForEachMember(Action act);
 
+    // Renders the images and adds the menu entries; the photograph runs it
+    // for its own rings as the first paint of their window begins.
     void PrepareOnFirstPaint(qreal ratio);
     // Renders the three images at Ratio device pixels per logical pixel.
     void RenderImages(qreal ratio);

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdio>
@@ -269,15 +270,10 @@ void TBoardImage::paintEvent(QPaintEvent *event)
         PaintForDesigner();
         return;
     }
-    if (!FPainted) {
-        FOriginLeft = x();
-        FOriginTop = y();
-        FPainted = true;
-    }
     // This paint was set up for the old place, and the move of an opaque
     // widget copies whatever the screen held there, the rings included; the
     // picture and the rings are drawn again at the new place.
-    if (FCenterOnForm && CentreOnWindow()) {
+    if (SettlePlace()) {
         update();
         for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             child->update();
@@ -298,6 +294,68 @@ void TBoardImage::paintEvent(QPaintEvent *event)
         }
     }
     FPictureDrawn = true;
+}
+
+// The first steps of every paint: the layout origin, recorded once, before
+// any centring; then the move to the centre.  True when the control moved.
+bool TBoardImage::SettlePlace()
+{
+    if (!FPainted) {
+        FOriginLeft = x();
+        FOriginTop = y();
+        FPainted = true;
+    }
+    return FCenterOnForm && CentreOnWindow();
+}
+
+// The window's first paint covers all of it, the photograph included, so the
+// photograph's first paint steps and its rings' preparation are taken as
+// that paint begins, before anything of it is drawn.  Taken inside the paint,
+// the move to the centre and the rings' new menu entries would each leave
+// their part for a second frame: a frame late, after the server has taken
+// the whole first one, and a first frame with a hole where the photograph
+// was laid out.
+void TBoardImage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!FPainted && !TDesignMode::Active())
+        WatchFirstWindowPaint();
+}
+
+// A window paints as it is exposed, and at the update requests that follow.
+void TBoardImage::WatchFirstWindowPaint()
+{
+    QWidget *form = window();
+    form->installEventFilter(this);
+    if (QWindow *handle = form->windowHandle())
+        handle->installEventFilter(this);
+}
+
+bool TBoardImage::WindowPaintBegins(const QEvent *event) const
+{
+    if (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest)
+        return false;
+    const QWindow *handle = window()->windowHandle();
+    return handle && handle->isExposed() && isVisible();
+}
+
+bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!FPainted && WindowPaintBegins(event))
+        PrepareFirstPaint();
+    if (FPainted)
+        watched->removeEventFilter(this);
+    return QWidget::eventFilter(watched, event);
+}
+
+// The rings prepare in the order of the child list, as they would paint.
+void TBoardImage::PrepareFirstPaint()
+{
+    SettlePlace();
+    const qreal ratio = window()->devicePixelRatioF();
+    for (TBoardHighlight *ring : findChildren<TBoardHighlight *>(QString(), Qt::FindDirectChildrenOnly))
+        if (ring->isVisible() && !ring->ImagesReady())
+            ring->PrepareOnFirstPaint(ratio);
 }
 
 // A designer shows the control where it is laid out, with its outline, and

@@ -82,7 +82,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // A highlight paints the photograph beneath itself; tests reach the rest.
@@ -107,6 +109,10 @@ private:
     void PaintForDesigner();
     bool PaletteCheck();
     bool CentreOnWindow();
+    bool SettlePlace();
+    void WatchFirstWindowPaint();
+    bool WindowPaintBegins(const QEvent *event) const;
+    void PrepareFirstPaint();
     QSize ParentOuterSize() const;
     void StartGuide();
 

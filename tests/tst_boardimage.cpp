@@ -1,6 +1,7 @@
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
 #include "platform/BitmapGraphic.h"
+#include "tests/BoardFixture.h"
 #include "tests/BoardImageTestAccess.h"
 #include "tests/PaintCounter.h"
 
@@ -49,6 +50,30 @@ protected:
             Parts = static_cast<QPaintEvent *>(event)->region().rectCount();
         return false;
     }
+};
+
+// Calls Act as the watched widget's first paint begins.
+class TFirstPaintProbe : public QObject
+{
+public:
+    TFirstPaintProbe(QWidget *watched, std::function<void()> act)
+        : Act(std::move(act))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            Act();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> Act;
 };
 
 } // namespace
@@ -128,6 +153,29 @@ private slots:
         const QSize outer = window.frameGeometry().size();
         QCOMPARE(board->pos(), QPoint((outer.width() - 600) / 2, (outer.height() - 418) / 2));
         QVERIFY(board->y() + 418 / 2 > central->height() / 2);
+    }
+
+    // The window's first frame is whole: the photograph is already centred
+    // when its first paint draws, and the menu bar, painted once, already
+    // holds the rings' entries.
+    void firstWindowPaintFindsEverythingInPlace()
+    {
+        BoardFixture fixture;
+        fixture.Board->SetCenterOnForm(true);
+        fixture.AddHighlight(QStringLiteral("&Interrupt Enable"));
+        QPoint placeAtFirstPaint;
+        QStringList menuAtFirstPaint;
+        TFirstPaintProbe boardProbe(fixture.Board, [&] { placeAtFirstPaint = fixture.Board->pos(); });
+        TFirstPaintProbe menuProbe(fixture.Menu, [&] { menuAtFirstPaint = fixture.TopLevelCaptions(); });
+        TPaintCounter menuPaints(fixture.Menu);
+        QVERIFY(fixture.Show());
+        QTest::qWait(100);
+        QCOMPARE(fixture.Board->OriginLeft(), 100);
+        QCOMPARE(fixture.Board->OriginTop(), 50);
+        QVERIFY(fixture.Board->pos() != QPoint(100, 50));
+        QCOMPARE(placeAtFirstPaint, fixture.Board->pos());
+        QCOMPARE(menuAtFirstPaint, (QStringList{"&File", "&Settings", "&Help"}));
+        QCOMPARE(menuPaints.Paints, 1);
     }
 
     void pictureSetsAspectAndAutoSizeBounds()
