@@ -20,9 +20,11 @@ namespace {
 
 // No window manager draws a border this wide; a larger value is no frame.
 const quint32 LargestExtent = 4096;
-// How long a window not yet shown waits for the manager to answer.
-const int RequestAttempts = 20;
-const int RequestPauseMs = 5;
+// How long a window not yet shown waits for the manager to answer: up to
+// 100 ms, looking every half millisecond, as a manager answers within about
+// one and every pause is time the start of the program waits.
+const int RequestAttempts = 200;
+const unsigned long RequestPauseUs = 500;
 
 template <typename T>
 using TReply = std::unique_ptr<T, decltype(&std::free)>;
@@ -68,7 +70,7 @@ public:
             for (int attempt = 0; attempt < RequestAttempts; ++attempt) {
                 if (const std::optional<QMargins> reported = Read(window))
                     return Store(window, *reported);
-                QThread::msleep(RequestPauseMs);
+                QThread::usleep(RequestPauseUs);
             }
         }
         return Store(window, QMargins());
