@@ -308,22 +308,24 @@ bool TBoardImage::SettlePlace()
     return FCenterOnForm && CentreOnWindow();
 }
 
-// The window's first paint covers all of it, the photograph included, so the
-// photograph's first paint steps and its rings' preparation are taken as
-// that paint begins, before anything of it is drawn.  Taken inside the paint,
-// the move to the centre and the rings' new menu entries would each leave
-// their part for a second frame: a frame late, after the server has taken
-// the whole first one, and a first frame with a hole where the photograph
-// was laid out.
+// A paint of the photograph comes with a paint of its window: the window is
+// newly shown, resized or given another frame.  So the photograph's first
+// steps of a paint are taken as the window's paint begins, before anything of
+// it is drawn, and at the window's first paint its rings prepare too.  Taken
+// inside the photograph's paint, the move to the centre and the rings' new
+// menu entries would each leave their part for a second frame: a frame late,
+// after the server has taken the whole first one, and a frame with a hole
+// where the photograph was and rings beside it.  The photograph's own paint
+// still settles its place, for a paint that comes some other way.
 void TBoardImage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!FPainted && !TDesignMode::Active())
-        WatchFirstWindowPaint();
+    if (!TDesignMode::Active())
+        WatchWindowPaints();
 }
 
 // A window paints as it is exposed, and at the update requests that follow.
-void TBoardImage::WatchFirstWindowPaint()
+void TBoardImage::WatchWindowPaints()
 {
     QWidget *form = window();
     form->installEventFilter(this);
@@ -341,10 +343,12 @@ bool TBoardImage::WindowPaintBegins(const QEvent *event) const
 
 bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!FPainted && WindowPaintBegins(event))
-        PrepareFirstPaint();
-    if (FPainted)
-        watched->removeEventFilter(this);
+    if (WindowPaintBegins(event)) {
+        if (FPainted)
+            SettlePlace();
+        else
+            PrepareFirstPaint();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

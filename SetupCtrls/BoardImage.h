@@ -110,7 +110,7 @@ private:
     bool PaletteCheck();
     bool CentreOnWindow();
     bool SettlePlace();
-    void WatchFirstWindowPaint();
+    void WatchWindowPaints();
     bool WindowPaintBegins(const QEvent *event) const;
     void PrepareFirstPaint();
     QSize ParentOuterSize() const;

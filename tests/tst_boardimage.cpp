@@ -178,6 +178,22 @@ private slots:
         QCOMPARE(menuPaints.Paints, 1);
     }
 
+    // Resized, as when maximised or restored, the window's next frame shows
+    // the photograph centred on the new size: its paint finds it there.
+    void resizedWindowFindsPhotographInPlace()
+    {
+        BoardFixture fixture;
+        fixture.Board->SetCenterOnForm(true);
+        QVERIFY(fixture.Show());
+        const QPoint before = fixture.Board->pos();
+        QPoint placeAtPaint;
+        TFirstPaintProbe boardProbe(fixture.Board, [&] { placeAtPaint = fixture.Board->pos(); });
+        fixture.Window.resize(fixture.Window.size() + QSize(200, 100));
+        QVERIFY(QTest::qWaitFor([&] { return !placeAtPaint.isNull(); }));
+        QCOMPARE(placeAtPaint, before + QPoint(100, 50));
+        QCOMPARE(fixture.Board->pos(), placeAtPaint);
+    }
+
     void pictureSetsAspectAndAutoSizeBounds()
     {
         TBoardImage board;
