@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QLibraryInfo>
-#include <QPixmap>
+#include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,13 @@ const char *const WaylandLine = QT_TRANSLATE_NOOP(
 
 const char *const DesktopFileName = "org.example.rxlinesetup";
 const char *const IconName = "rxline-setup";
+// The renderings the theme holds; the larger ones are for launchers and
+// software centres, which read the theme themselves.
 const int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes, in logical pixels, at which a window manager shows a window's
+// icon.  Every window carries its icon to the X server, so it carries these
+// and no more.
+const int WindowIconSizes[] = {16, 24, 32, 48, 64};
 
 // Messages Qt gives while it opens the display are kept back: when opening
 // fails they would bury the one line that says what to do, and when it works
@@ -64,7 +71,9 @@ void TDesktopSession::Settle()
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         std::fputs(tr(WaylandLine).toLocal8Bit().constData(), stderr);
-    QApplication::setWindowIcon(ApplicationIcon(data + QStringLiteral("/icons/hicolor")));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QApplication::setWindowIcon(
+        ApplicationIcon(data + QStringLiteral("/icons/hicolor"), screen ? screen->devicePixelRatio() : 1.0));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
 }
 
@@ -88,15 +97,19 @@ bool TDesktopSession::LoadTranslation(const QLocale &locale, const QString &name
     return false;
 }
 
-QIcon TDesktopSession::ApplicationIcon(const QString &themeFolder)
+QIcon TDesktopSession::ApplicationIcon(const QString &themeFolder, qreal devicePixelRatio)
 {
     QIcon icon;
-    for (const int size : IconSizes) {
-        const QPixmap picture(
-            QStringLiteral("%1/%2x%2/apps/%3.png").arg(themeFolder).arg(size).arg(QLatin1String(IconName)));
-        if (!picture.isNull())
-            icon.addPixmap(picture);
-    }
+    for (const int shown : WindowIconSizes)
+        for (const int size : IconSizes) {
+            const QString file =
+                QStringLiteral("%1/%2x%2/apps/%3.png").arg(themeFolder).arg(size).arg(QLatin1String(IconName));
+            if (size >= shown * devicePixelRatio && QImageReader(file).size().isValid()) {
+                // Read when a window is first shown, at the density asked for.
+                icon.addFile(file, QSize(shown, shown));
+                break;
+            }
+        }
     return icon;
 }
 

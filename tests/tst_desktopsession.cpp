@@ -125,7 +125,7 @@ private slots:
     void iconFromRenderingsThatLoad()
     {
         QTemporaryDir theme;
-        QVERIFY(TDesktopSession::ApplicationIcon(theme.path()).isNull());
+        QVERIFY(TDesktopSession::ApplicationIcon(theme.path(), 1.0).isNull());
 
         QVERIFY(QDir(theme.path()).mkpath(QStringLiteral("16x16/apps")));
         QVERIFY(QDir(theme.path()).mkpath(QStringLiteral("32x32/apps")));
@@ -137,8 +137,37 @@ private slots:
         damaged.write("\x89PNG\r\n\x1a\n broken");
         damaged.close();
 
-        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path());
+        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path(), 1.0);
         QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16)}));
+    }
+
+    // Every window carries its icon to the X server: only the sizes a window
+    // manager shows go with it, each drawn from the smallest rendering that
+    // covers it at the screen's density.
+    void windowIconSizesFollowDensity_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("1.5x") << 1.5;
+        QTest::newRow("2x") << 2.0;
+    }
+
+    void windowIconSizesFollowDensity()
+    {
+        QFETCH(qreal, ratio);
+        QTemporaryDir theme;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString folder = QStringLiteral("%1x%1/apps").arg(size);
+            QVERIFY(QDir(theme.path()).mkpath(folder));
+            QImage picture(size, size, QImage::Format_ARGB32);
+            picture.fill(Qt::darkGreen);
+            QVERIFY(picture.save(theme.filePath(folder + QStringLiteral("/rxline-setup.png"))));
+        }
+        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path(), ratio);
+        QCOMPARE(icon.availableSizes(),
+                 QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+        for (const QSize &size : icon.availableSizes())
+            QCOMPARE(icon.pixmap(size, ratio).size(), (QSizeF(size) * ratio).toSize());
     }
 };
 
