@@ -80,6 +80,7 @@ private:
     QPushButton *AddButton(const char *name, const QString &caption, const QRect &bounds, TAnchors anchors);
     void WatchPointerLeaving();
     void PointerLeft();
+    void CloseKeepingWindow();
     void FocusWindowChanged(QWindow *now);
 
     TBoardHighlight *FHighlight;

@@ -228,7 +228,12 @@ private slots:
         QTRY_VERIFY(popup->isActiveWindow());
         QCOMPARE(list->currentText(), entry);
 
+        // A closed popup keeps its window, only hidden; the window manager
+        // gives the focus back to the main window, which the offscreen
+        // platform leaves to the program.
         popup->close();
+        Form->activateWindow();
+        QTRY_VERIFY(Form->isActiveWindow());
         TBoardHighlightTestAccess::MouseEnter(Child<TBoardHighlight>(ring.constData()), false);
         popup->activateWindow();
         QTRY_VERIFY(popup->isActiveWindow());
