@@ -5,6 +5,7 @@
 #include "SetupCtrls/MenuCaption.h"
 #include "SetupCtrls/PropertyChange.h"
 #include "SetupCtrls/TimerWindow.h"
+#include "SetupCtrls/TitleLabel.h"
 #include "TELLUX/DriverLibrary.h"
 #include "platform/AnchorKeeper.h"
 #include "platform/Application.h"
@@ -118,7 +119,7 @@ void TSetupSupporter::CreateSupportWindows()
 QLabel *TSetupSupporter::CreateHeaderLabel(QWidget *mainWindow) const
 {
     QWidget *client = ClientArea(mainWindow);
-    auto *label = new QLabel(client);
+    auto *label = new TTitleLabel(client);
     label->setObjectName(QStringLiteral("HeaderLabel"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
