@@ -26,10 +26,10 @@ const char *const IconName = "rxline-setup";
 // The renderings the theme holds; the larger ones are for launchers and
 // software centres, which read the theme themselves.
 const int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-// The sizes, in logical pixels, at which a window manager shows a window's
-// icon.  Every window carries its icon to the X server, so it carries these
-// and no more.
-const int WindowIconSizes[] = {16, 24, 32, 48, 64};
+// A window manager shows a window's icon at 16 to 64 logical pixels; every
+// window carries its icon to the X server, so it carries no larger ones.
+const int LeastWindowIcon = 16;
+const int LargestWindowIcon = 64;
 
 // Messages Qt gives while it opens the display are kept back: when opening
 // fails they would bury the one line that says what to do, and when it works
@@ -100,16 +100,15 @@ bool TDesktopSession::LoadTranslation(const QLocale &locale, const QString &name
 QIcon TDesktopSession::ApplicationIcon(const QString &themeFolder, qreal devicePixelRatio)
 {
     QIcon icon;
-    for (const int shown : WindowIconSizes)
-        for (const int size : IconSizes) {
-            const QString file =
-                QStringLiteral("%1/%2x%2/apps/%3.png").arg(themeFolder).arg(size).arg(QLatin1String(IconName));
-            if (size >= shown * devicePixelRatio && QImageReader(file).size().isValid()) {
-                // Read when a window is first shown, at the density asked for.
-                icon.addFile(file, QSize(shown, shown));
-                break;
-            }
-        }
+    for (const int size : IconSizes) {
+        if (size < LeastWindowIcon * devicePixelRatio || size > LargestWindowIcon * devicePixelRatio)
+            continue;
+        const QString file =
+            QStringLiteral("%1/%2x%2/apps/%3.png").arg(themeFolder).arg(size).arg(QLatin1String(IconName));
+        // Read only when a window is first shown.
+        if (QImageReader(file).size().isValid())
+            icon.addFile(file, QSize(size, size));
+    }
     return icon;
 }
 

@@ -32,10 +32,10 @@ public:
     // Installs the catalogue Name_<language>.qm for Locale from Folder; a
     // missing or broken one is left out and the texts stay English.
     static bool LoadTranslation(const QLocale &locale, const QString &name, const QString &folder);
-    // The window icon from the PNG renderings under an icon theme's folder:
-    // for each size a window manager shows (16 to 64 logical pixels), the
-    // smallest readable rendering that covers it at DevicePixelRatio.  None
-    // at all gives an empty icon, and the windows go without one.
+    // The window icon: the readable PNG renderings under an icon theme's
+    // folder of the sizes a window manager shows, 16 to 64 logical pixels at
+    // DevicePixelRatio, read when a window is first shown.  None at all gives
+    // an empty icon, and the windows go without one.
     static QIcon ApplicationIcon(const QString &themeFolder, qreal devicePixelRatio);
     // share/ beside the program's bin/, installed or in the build tree.
     static QString DataFolder();

@@ -142,19 +142,20 @@ private slots:
     }
 
     // Every window carries its icon to the X server: only the sizes a window
-    // manager shows go with it, each drawn from the smallest rendering that
-    // covers it at the screen's density.
+    // manager shows go with it, in device pixels of the screen's density.
     void windowIconSizesFollowDensity_data()
     {
         QTest::addColumn<qreal>("ratio");
-        QTest::newRow("1x") << 1.0;
-        QTest::newRow("1.5x") << 1.5;
-        QTest::newRow("2x") << 2.0;
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("1x") << 1.0 << QList<int>({16, 24, 32, 48, 64});
+        QTest::newRow("1.5x") << 1.5 << QList<int>({24, 32, 48, 64});
+        QTest::newRow("2x") << 2.0 << QList<int>({32, 48, 64, 128});
     }
 
     void windowIconSizesFollowDensity()
     {
         QFETCH(qreal, ratio);
+        QFETCH(QList<int>, sizes);
         QTemporaryDir theme;
         for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
             const QString folder = QStringLiteral("%1x%1/apps").arg(size);
@@ -163,11 +164,13 @@ private slots:
             picture.fill(Qt::darkGreen);
             QVERIFY(picture.save(theme.filePath(folder + QStringLiteral("/rxline-setup.png"))));
         }
+        QList<QSize> expected;
+        for (const int size : sizes)
+            expected.append(QSize(size, size));
         const QIcon icon = TDesktopSession::ApplicationIcon(theme.path(), ratio);
-        QCOMPARE(icon.availableSizes(),
-                 QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
-        for (const QSize &size : icon.availableSizes())
-            QCOMPARE(icon.pixmap(size, ratio).size(), (QSizeF(size) * ratio).toSize());
+        QCOMPARE(icon.availableSizes(), expected);
+        for (const QSize &size : expected)
+            QCOMPARE(icon.pixmap(size, 1.0).size(), size);
     }
 };
 
