@@ -1,4 +1,4 @@
-#include "SetupCtrls/TitleLabel.h"
+#include "SetupCtrls/TitleLabel_p.h"
 
 #include "platform/PaintTarget.h"
 
