@@ -29,14 +29,11 @@ int TProgramShell::Run(const std::function<std::unique_ptr<TSetupMainForm>()> &m
     const TCommandLine commandLine(FProgram, arguments);
     switch (commandLine.Request()) {
     case TCommandLine::crHelp:
-    case TCommandLine::crVersion:
-        std::fputs(commandLine.Text().toLocal8Bit().constData(), stdout);
-        return 0;
+    case TCommandLine::crVersion: std::fputs(commandLine.Text().toLocal8Bit().constData(), stdout); return 0;
     case TCommandLine::crFault:
         std::fputs(commandLine.Text().toLocal8Bit().constData(), stderr);
         return FaultyCommandLine;
-    case TCommandLine::crRun:
-        break;
+    case TCommandLine::crRun: break;
     }
     TDesktopSession::Prepare(FProgram, commandLine.NamesXDisplay());
     return RunWindows(commandLine.QtArguments(), makeForm);

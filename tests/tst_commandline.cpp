@@ -50,8 +50,7 @@ private slots:
         QTest::addColumn<QStringList>("qtArguments");
         const QStringList alone{"/usr/bin/rxline-setup"};
         QTest::newRow("nothing") << alone << int(TCommandLine::crRun) << alone;
-        QTest::newRow("no name at all") << QStringList() << int(TCommandLine::crRun)
-                                        << QStringList{"rxline-setup"};
+        QTest::newRow("no name at all") << QStringList() << int(TCommandLine::crRun) << QStringList{"rxline-setup"};
         QTest::newRow("--help") << alone + QStringList{"--help"} << int(TCommandLine::crHelp) << alone;
         QTest::newRow("-h") << alone + QStringList{"-h"} << int(TCommandLine::crHelp) << alone;
         QTest::newRow("--version") << alone + QStringList{"--version"} << int(TCommandLine::crVersion) << alone;
@@ -64,9 +63,9 @@ private slots:
         QTest::newRow("Qt's options, two dashes and =")
             << alone + QStringList{"--platform=xcb", "--reverse"} << int(TCommandLine::crRun)
             << alone + QStringList{"-platform", "xcb", "-reverse"};
-        QTest::newRow("the last platform named") << alone + QStringList{"-platform", "xcb", "-platform", "offscreen"}
-                                                 << int(TCommandLine::crRun)
-                                                 << alone + QStringList{"-platform", "offscreen"};
+        QTest::newRow("the last platform named")
+            << alone + QStringList{"-platform", "xcb", "-platform", "offscreen"} << int(TCommandLine::crRun)
+            << alone + QStringList{"-platform", "offscreen"};
     }
 
     void requests()

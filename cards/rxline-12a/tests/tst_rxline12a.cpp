@@ -149,6 +149,9 @@ void tst_RxLine12A::menuOrderAndEntries()
     QCOMPARE(entries(2), QStringList({"&Channel Calibration"}));
     // The two rings of the inputs make one entry.
     QCOMPARE(entries(3), QStringList({"&Analog Inputs", "C&ounter/Timer"}));
+    // The library's frame puts About after the layout's own Help entries.
+    QCOMPARE(entries(4).mid(0, 2), QStringList({"H&ow to use this program", "&Technical Support"}));
+    QCOMPARE(MainMenu()->actions().at(4)->menu()->actions().constLast()->objectName(), QStringLiteral("About1"));
 }
 
 void tst_RxLine12A::ringsShadeInTheirKindsColours_data()
