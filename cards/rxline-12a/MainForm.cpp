@@ -19,6 +19,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::LoadLayout()
 {
     FUi->setupUi(this);
+    ColourRings();
 
     QFile photograph(QStringLiteral(":/rxline-12a.jpg"));
     if (photograph.open(QIODevice::ReadOnly))
@@ -29,6 +30,18 @@ void TMainForm::LoadLayout()
     StateSimulation();
     SettleFrame({FUi->centralwidget, FUi->BoardImage1, FUi->Exit2, FUi->Howtousethisprogram1, FUi->TechnicalSupport1,
                  FUi->Help1});
+}
+
+// The kinds' own blue and red hardly show on this card's dark green board
+// (about 1.2 : 1 and 1.5 : 1 lit); paler tones of both stand out from it as
+// the yellow does.
+void TMainForm::ColourRings()
+{
+    const TColor paleBlue = 0x00FFF0DC;
+    const TColor paleRed = 0x00A0A0FF;
+    for (TBoardHighlight *ring : {FUi->InputsHighlight1, FUi->InputsHighlight2, FUi->CounterHighlight})
+        ring->SetRingColor(paleBlue);
+    FUi->CalibHighlight->SetRingColor(paleRed);
 }
 
 // A form file holds no references between components; they are resolved after

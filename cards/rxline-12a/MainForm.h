@@ -40,6 +40,7 @@ protected:
 
 private:
     void LoadLayout();
+    void ColourRings();
     void LoadReferences();
     void LoadSupporter();
     void ConnectEvents();

@@ -39,6 +39,8 @@ private slots:
     void menuOrderAndEntries();
     void ringsShadeInTheirKindsColours_data();
     void ringsShadeInTheirKindsColours();
+    void litRingsStandOutFromTheBoard_data();
+    void litRingsStandOutFromTheBoard();
     void supportComponent();
     void runFillsTheListInOrderAndStops();
     void deadCardAnsweredWithRetryOrCancel_data();
@@ -184,6 +186,57 @@ void tst_RxLine12A::ringsShadeInTheirKindsColours()
              qPrintable(ring));
     if (channel != 1)
         QVERIFY(lean(TBoardHighlightTestAccess::LitImage(highlight)) > 0);
+}
+
+void tst_RxLine12A::litRingsStandOutFromTheBoard_data()
+{
+    QTest::addColumn<QString>("ring");
+    for (const char *ring :
+         {"RangeHighlight", "CalibHighlight", "InputsHighlight1", "InputsHighlight2", "CounterHighlight"})
+        QTest::newRow(ring) << ring;
+}
+
+// Relative luminance of a colour (WCAG 2), from 0 for black to 1 for white.
+static double Luminance(QRgb pixel)
+{
+    const auto linear = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+// Along its line, where the ring's colour weighs three quarters or more, a
+// lit ring differs from the photograph under it by a contrast of 3 : 1 or
+// more (WCAG 1.4.11).
+void tst_RxLine12A::litRingsStandOutFromTheBoard()
+{
+    QFETCH(QString, ring);
+    auto *highlight = FForm->findChild<TBoardHighlight *>(ring);
+    QVERIFY(highlight && highlight->ImagesReady());
+    const QImage lit = TBoardHighlightTestAccess::LitImage(highlight);
+    const QImage board = QImage(QStringLiteral(":/rxline-12a.jpg")).copy(highlight->geometry());
+    double litLuminance = 0;
+    double boardLuminance = 0;
+    int pixels = 0;
+    for (int r = 0; r < lit.height(); ++r) {
+        for (int c = 0; c < lit.width(); ++c) {
+            const double x = 2.0 * c / (lit.width() - 1) - 1;
+            const double y = 2.0 * r / (lit.height() - 1) - 1;
+            if (std::fabs(std::sqrt(x * x + y * y) - 0.875) > 1.0 / 64)
+                continue;
+            litLuminance += Luminance(lit.pixel(c, r));
+            boardLuminance += Luminance(board.pixel(c, r));
+            ++pixels;
+        }
+    }
+    QVERIFY(pixels > 0);
+    litLuminance /= pixels;
+    boardLuminance /= pixels;
+    const double contrast = (std::max(litLuminance, boardLuminance) + 0.05)
+                          / (std::min(litLuminance, boardLuminance) + 0.05);
+    qInfo("%s: lit ring %.3f, board %.3f, contrast %.2f : 1", qPrintable(ring), litLuminance, boardLuminance, contrast);
+    QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("contrast %1 : 1").arg(contrast, 0, 'f', 2)));
 }
 
 void tst_RxLine12A::supportComponent()
