@@ -11,12 +11,14 @@
 #include "platform/MessageBox.h"
 #include "tests/BoardHighlightTestAccess.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -43,6 +45,7 @@ private slots:
     void litRingsStandOutFromTheBoard();
     void supportComponent();
     void runFillsTheListInOrderAndStops();
+    void readingsFitTheirFieldAndList();
     void deadCardAnsweredWithRetryOrCancel_data();
     void deadCardAnsweredWithRetryOrCancel();
     void startPressedTwiceMakesOneRun();
@@ -283,6 +286,53 @@ void tst_RxLine12A::runFillsTheListInOrderAndStops()
     QTest::qWait(350);
     QCOMPARE(Items(), items);
     QVERIFY(FBoxes.isEmpty());
+}
+
+// Width of Text as a line edit or a list lays it out in Font, tab stops
+// included.
+static int TextWidth(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    return qCeil(line.naturalTextWidth());
+}
+
+// Every reading shows in full in the field and in the opened list, however
+// long the run has gone on (a sample number of six digits: over a day).
+void tst_RxLine12A::readingsFitTheirFieldAndList()
+{
+    RunInOpenPopup();
+    QTRY_VERIFY(Items().at(7).contains(QStringLiteral("offset")));
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    QStringList readings = Items();
+    const QString sample = QStringLiteral("sample %1").arg(FForm->Converter().Sample());
+    for (QString &reading : readings)
+        reading.replace(sample, QStringLiteral("sample 999999"));
+    CalibBox()->clear();
+    CalibBox()->addItems(readings);
+
+    QLineEdit *field = CalibBox()->lineEdit();
+    // A line edit keeps two pixels free on either side of its text.
+    const int fieldRoom = field->contentsRect().width() - field->textMargins().left() - field->textMargins().right()
+                        - 4;
+    CalibBox()->showPopup();
+    QAbstractItemView *list = CalibBox()->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int row = 0; row < readings.size(); ++row) {
+        const int width = TextWidth(readings[row], field->font());
+        QVERIFY2(width <= fieldRoom,
+                 qPrintable(QStringLiteral("%1 px in a field of %2: %3").arg(width).arg(fieldRoom).arg(readings[row])));
+        const QRect item = list->visualRect(list->model()->index(row, 0));
+        const int listWidth = TextWidth(readings[row], list->font());
+        QVERIFY2(
+            listWidth + 8 <= item.width(),
+            qPrintable(
+                QStringLiteral("%1 px in a list item of %2: %3").arg(listWidth).arg(item.width()).arg(readings[row])));
+    }
+    CalibBox()->hidePopup();
 }
 
 void tst_RxLine12A::deadCardAnsweredWithRetryOrCancel_data()
