@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line of both card programs, without any display: --help and
 # --version answer and end with 0, a faulty command line gets one line naming
-# the fault and code 2, and Qt's -platform reaches Qt.  The version the
+# the fault and code 2, Qt's -platform reaches Qt, and with nothing given the
+# one line about the missing display and code 1 (the second program too).  The version the
 # programs give is the one of the manual page and the AppStream metadata made
 # in the same build.
 source "$(dirname "$0")/lib/session.bash"
@@ -44,6 +45,10 @@ for binary in "$program" "$second"; do
     grep -q "'${fault#*|}'" "$runtime/err" || fail "$name ${fault%%|*}: does not name it: $(cat "$runtime/err")"
     [ ! -s "$runtime/out" ] || fail "$name ${fault%%|*}: wrote to standard output"
   done
+
+  bare "$binary"
+  [ "$code" -eq 1 ] || fail "$name without a display: exit code $code, not 1"
+  grep -q "^$name: no graphical display" "$runtime/err" || fail "$name without a display: $(cat "$runtime/err")"
 
   # No display at all, but Qt's own option names one it can always open.
   env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" "$binary" -platform offscreen \
