@@ -1,4 +1,4 @@
-#include "SetupCtrls/DesktopSession.h"
+#include "SetupCtrls/DesktopSession_p.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // still found by caption once translated, and the window icon made from the
 // renderings that load.
 
-#include "SetupCtrls/DesktopSession.h"
+#include "SetupCtrls/DesktopSession_p.h"
 #include "SetupCtrls/MenuCaption.h"
 #include "app/MainForm.h"
 #include "platform/Application.h"
