@@ -6,6 +6,8 @@
 #include "SetupCtrls/ProgramInfo.h"
 #include "SetupCtrls/SetupMainForm.h"
 
+#include <QByteArray>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
