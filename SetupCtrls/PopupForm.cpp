@@ -207,7 +207,12 @@ bool TPopupForm::eventFilter(QObject *watched, QEvent *event)
 // hidden.  The close counts as done, so the application can still end.
 void TPopupForm::CloseKeepingWindow()
 {
+    // A destroyed window gave the focus back to the window it stood over; a
+    // hidden one is handed back the same way.
+    const bool hadFocus = isActiveWindow();
     hide();
+    if (hadFocus)
+        FHighlight->window()->activateWindow();
     QCloseEvent close;
     QCoreApplication::sendEvent(this, &close);
 }
