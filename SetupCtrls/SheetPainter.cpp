@@ -34,6 +34,16 @@ const QColor RuleColor(128, 128, 128);
 const QColor HeaderFill(230, 230, 230);
 const QColor FooterColor(96, 96, 96);
 
+// A ligature turns "ff" into one character that a search does not find.  Qt
+// shapes text that has letter spacing without ligatures.  It keeps spacing
+// in 64ths of a pixel, so less than that counts as none; 1/32 of a device
+// pixel is no visible spacing.
+QFont WithoutLigatures(QFont font)
+{
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 32);
+    return font;
+}
+
 QList<TJumperControl *> JumpersOf(const TRadioPanel *panel)
 {
     return panel ? panel->findChildren<TJumperControl *>(Qt::FindDirectChildrenOnly) : QList<TJumperControl *>();
@@ -59,8 +69,7 @@ QRect DrawingBounds(const TRadioPanel *panel)
 // A label's font at Zoom device pixels per logical pixel.
 QFont ZoomedFont(const QLabel *label, double zoom)
 {
-    QFont font = label->font();
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    QFont font = WithoutLigatures(label->font());
     const double logicalPixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
     font.setPixelSize(std::max(1, int(std::lround(logicalPixels * zoom))));
     return font;
@@ -88,9 +97,7 @@ QFont TSheetPainter::Font(double points, bool bold) const
     QFont font = QGuiApplication::font();
     font.setPointSizeF(points * FLayout.Scale);
     font.setBold(bold);
-    // A ligature would turn "ff" into one character that a search does not find.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
+    return WithoutLigatures(font);
 }
 
 double TSheetPainter::TextHeight(const QFont &font, double width, const QString &text) const
