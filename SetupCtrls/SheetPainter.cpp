@@ -246,10 +246,12 @@ void TSheetPainter::PaintRingMarks(const QRectF &photo, double factor) const
 void TSheetPainter::PaintNumber(const QPointF &centre, int number, TColor ringColor) const
 {
     const double radius = Mm(2.6);
+    const QColor fill = ColorToQColor(ringColor);
     FPainter->setPen(QPen(Qt::black, Mm(0.25)));
-    FPainter->setBrush(ColorToQColor(ringColor));
+    FPainter->setBrush(fill);
     FPainter->drawEllipse(centre, radius, radius);
     FPainter->setFont(Font(8, true));
+    FPainter->setPen(fill.lightness() < 128 ? Qt::white : Qt::black);
     FPainter->drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
                        QString::number(number));
 }
