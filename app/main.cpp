@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication application(commandLine.Count(), commandLine.Arguments());
     TDesktopSession::Settle();
     QApplication::setApplicationName(QStringLiteral("Setup"));
+    QApplication::setApplicationVersion(QStringLiteral(RXLINE_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
 

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -231,6 +232,21 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
         QVERIFY(text.contains(QCoreApplication::applicationName()));
         QVERIFY(Messages.isEmpty());
+    }
+
+    // A printer gets the same page; one that writes PDF shows its texts.
+    void printedPageNamesTheSettings()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        PickEntry("ClockBox", 1);
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+        QCOMPARE(TSheetFile::Print(TSettingsSheet(Form.get(), *Form->SetSup), printer), QString());
+        const QString text = PdfText(printer.outputFileName());
+        QVERIFY2(text.contains(QLatin1String("Buffer Enabling Always Enabled")), qPrintable(text));
     }
 
     // One page of the locale's paper: A4, or Letter where inches are the rule.

@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     TNoCommandLine commandLine(argc, argv, "rxline-12a-setup");
     QApplication application(commandLine.Count(), commandLine.Arguments());
     QApplication::setApplicationName(QStringLiteral("Setup"));
+    QApplication::setApplicationVersion(QStringLiteral(RXLINE_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
 
