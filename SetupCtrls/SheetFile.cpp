@@ -119,6 +119,9 @@ QString TSheetFile::WritePng(const TSettingsSheet &sheet, QIODevice &device)
     TSheetPainter(sheet, Resolution).Paint(painter, layout.paintRectPixels(Resolution));
     painter.end();
     QImageWriter writer(&device, "png");
+    // A page is mostly white: zlib's level 2 makes it a fifth larger than its
+    // default level does, in a third of the time a person waits for it.
+    writer.setQuality(78);
     if (!writer.write(page))
         return writer.errorString();
     return QString();

@@ -34,12 +34,14 @@ const QColor RuleColor(128, 128, 128);
 const QColor HeaderFill(230, 230, 230);
 const QColor FooterColor(96, 96, 96);
 
-// A ligature turns "ff" into one character that a search does not find.  Qt
-// shapes text that has letter spacing without ligatures.  It keeps spacing
-// in 64ths of a pixel, so less than that counts as none; 1/32 of a device
+// Text on the page is laid out unhinted, as a PDF keeps it, and without
+// ligatures, which turn "ff" into one character that a search does not find.
+// Qt shapes text that has letter spacing without ligatures; it keeps spacing
+// in 64ths of a pixel, so less than that counts as none, and 1/32 of a device
 // pixel is no visible spacing.
-QFont WithoutLigatures(QFont font)
+QFont PageFont(QFont font)
 {
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 32);
     return font;
 }
@@ -66,11 +68,12 @@ QRect DrawingBounds(const TRadioPanel *panel)
     return bounds.adjusted(-DrawingMargin, -DrawingMargin, DrawingMargin, DrawingMargin);
 }
 
-// A label's font at Zoom device pixels per logical pixel.
+// A label's text in the page's font, at its size on screen times Zoom.
 QFont ZoomedFont(const QLabel *label, double zoom)
 {
-    QFont font = WithoutLigatures(label->font());
-    const double logicalPixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    const QFont shown = label->font();
+    const double logicalPixels = shown.pixelSize() > 0 ? shown.pixelSize() : shown.pointSizeF() * 96.0 / 72.0;
+    QFont font = PageFont(QGuiApplication::font());
     font.setPixelSize(std::max(1, int(std::lround(logicalPixels * zoom))));
     return font;
 }
@@ -94,10 +97,10 @@ double TSheetPainter::DrawingZoom(double scale) const
 
 QFont TSheetPainter::Font(double points, bool bold) const
 {
-    QFont font = QGuiApplication::font();
+    QFont font = PageFont(QGuiApplication::font());
     font.setPointSizeF(points * FLayout.Scale);
     font.setBold(bold);
-    return WithoutLigatures(font);
+    return font;
 }
 
 double TSheetPainter::TextHeight(const QFont &font, double width, const QString &text) const
