@@ -55,6 +55,7 @@ public:
     const QDateTime &Taken() const { return FTaken; }
     /// The photograph's board image; none in a window without one.
     TBoardImage *Board() const;
+    /// One row per group of rings, in the order described above.
     const QList<TSetting> &Settings() const { return FSettings; }
     /// Whether the program lists the installed cards at all.
     bool ListsCards() const { return FListsCards; }

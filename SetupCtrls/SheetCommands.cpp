@@ -98,6 +98,8 @@ void TSheetCommands::Save()
     //: The file name a settings sheet is first offered under.
     const QString offered = QDir(FLastFolder).filePath(tr("settings-sheet.pdf"));
     const QString fileName = QFileDialog::getSaveFileName(FMainWindow, tr("Save Settings Sheet"), offered,
+                                                          //: The save dialog's file types; keep ";;" and
+                                                          //: the patterns in parentheses as they are.
                                                           tr("PDF document (*.pdf);;PNG image (*.png)"));
     if (fileName.isEmpty() || !FMainWindow || !FSupporter)
         return;

@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace {
 
 constexpr double MarginMm = 15;
@@ -57,16 +59,16 @@ QString TSheetFile::Save(const TSettingsSheet &sheet, const QString &fileName)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QString failure = format == sfPdf ? WritePdf(sheet, buffer) : WritePng(sheet, buffer);
+    QString failure = format == sfPdf ? WritePdf(sheet, buffer) : WritePng(sheet, buffer);
     if (!failure.isEmpty())
         return failure;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     if (!WriteWhole(file, bytes)) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                 ? file.errorString()
-                                 : tr("Only part of the sheet could be written; the disc may be full.");
+        QString reason = file.error() != QFileDevice::NoError
+                           ? file.errorString()
+                           : tr("Only part of the sheet could be written; the disc may be full.");
         file.cancelWriting();
         return reason;
     }
@@ -111,7 +113,7 @@ QString TSheetFile::WritePng(const TSettingsSheet &sheet, QIODevice &device)
     QImage page(layout.pageSize().sizePixels(Resolution), QImage::Format_RGB32);
     if (page.isNull())
         return tr("There is not enough memory for the page.");
-    const int dotsPerMetre = int(Resolution * InchesPerMetre + 0.5);
+    const int dotsPerMetre = int(std::lround(Resolution * InchesPerMetre));
     page.setDotsPerMeterX(dotsPerMetre);
     page.setDotsPerMeterY(dotsPerMetre);
     page.fill(Qt::white);

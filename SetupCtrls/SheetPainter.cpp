@@ -71,7 +71,7 @@ QRect DrawingBounds(const TRadioPanel *panel)
 // A label's text in the page's font, at its size on screen times Zoom.
 QFont ZoomedFont(const QLabel *label, double zoom)
 {
-    const QFont shown = label->font();
+    const QFont &shown = label->font();
     const double logicalPixels = shown.pixelSize() > 0 ? shown.pixelSize() : shown.pointSizeF() * 96.0 / 72.0;
     QFont font = PageFont(QGuiApplication::font());
     font.setPixelSize(std::max(1, int(std::lround(logicalPixels * zoom))));
@@ -268,8 +268,16 @@ double TSheetPainter::PaintTable(double top)
     FPainter->fillRect(header, HeaderFill);
     const QFont bold = Font(9, true);
     double left = FArea.left();
-    //: Column headings of the settings sheet's table: the setting's number, its name, what is chosen, the jumper.
-    const QString headings[] = {tr("No."), tr("Setting"), tr("Choice"), tr("Jumper")};
+    const QString headings[] = {
+        //: Column heading of the settings sheet: the number of each setting, as on the photograph.
+        tr("No."),
+        //: Column heading of the settings sheet: the setting's name, as in the Settings menu.
+        tr("Setting"),
+        //: Column heading of the settings sheet: the entry chosen in the setting's list.
+        tr("Choice"),
+        //: Column heading of the settings sheet: the drawing of the jumper as it is to be set.
+        tr("Jumper"),
+    };
     const double widths[] = {FLayout.NumberWidth, FLayout.TitleWidth, FLayout.ChoiceWidth, FLayout.DrawingWidth};
     for (int column = 0; column < 4; ++column) {
         PaintCellText(QRectF(left + Mm(1.5), top + Mm(1.5), widths[column] - Mm(3), header.height() - Mm(3)), bold,
