@@ -185,6 +185,20 @@ private slots:
         QCOMPARE(after.Settings()[1].Choice, QStringList({"Always Enabled"}));
     }
 
+    // Before its first paint a window's rings have made no menu entries: the
+    // rows come in the rings' order, one per group, under the card's name.
+    void sheetOfAWindowNotYetPainted()
+    {
+        TMainForm unpainted;
+        const TSettingsSheet sheet(&unpainted, *unpainted.SetSup);
+        QCOMPARE(sheet.Heading(), QStringLiteral("RX-LINE-77(Q)/55Q"));
+        QStringList titles;
+        for (const TSettingsSheet::TSetting &setting : sheet.Settings())
+            titles << setting.Title;
+        QCOMPARE(titles, QStringList({"Interrupt Enable", "Buffer Enabling"}));
+        QVERIFY(!sheet.ListsCards());
+    }
+
     // Each drawing on the page shows its jumper as set: the three-pin cap
     // over the TST or BEN pair, the two-pin cap on or off.
     void drawingsShowTheirJumpers_data()
