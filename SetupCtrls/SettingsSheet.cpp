@@ -2,7 +2,7 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/HighlightMenu.h"
+#include "SetupCtrls/HighlightMenu_p.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/SetupSupporter.h"
 #include "platform/ClientArea.h"

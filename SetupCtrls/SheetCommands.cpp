@@ -1,4 +1,4 @@
-#include "SetupCtrls/SheetCommands.h"
+#include "SetupCtrls/SheetCommands_p.h"
 
 #include "SetupCtrls/SettingsSheet.h"
 #include "SetupCtrls/SetupSupporter.h"

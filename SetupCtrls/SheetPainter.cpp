@@ -1,4 +1,4 @@
-#include "SetupCtrls/SheetPainter.h"
+#include "SetupCtrls/SheetPainter_p.h"
 
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/JumperControl.h"

@@ -2,7 +2,7 @@
 // settings changed, into the given folder, for looking at.
 // Usage: settings_sheet FOLDER [pdf|png]
 
-#include "SetupCtrls/SheetCommands.h"
+#include "SetupCtrls/SheetCommands_p.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
 #include "app/MainForm.h"
