@@ -3,6 +3,7 @@
 #include "ui_template.h"
 
 #include "SetupCtrls/ClickBinding.h"
+#include "SetupCtrls/MenuCaption.h"
 #include "platform/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -27,6 +28,10 @@ void TMainForm::LoadLayout()
     font.setPixelSize(11);
     setFont(font);
     FUi->setupUi(this);
+    // The support component and the rings find these two by caption, so
+    // they take it from where those look it up, translated alike.
+    FUi->File1->setTitle(TMenuCaption::Text(TMenuCaption::File));
+    FUi->Help1->setTitle(TMenuCaption::Text(TMenuCaption::Help));
 
     QPalette white = FUi->centralwidget->palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -14,12 +14,7 @@ temp_dir
 sheets=$TEMP_DIR
 start_session
 
-main=$(wait_window '^Setup$') || fail "no main window"
-help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
-close_window "$help"
-wait_gone '^Instructions for Settings utility$' || fail "help window did not close"
-pci=$(wait_window 'Cards installed$') && close_window "$pci"
-sleep 0.3
+main_window_alone
 
 # Ctrl+S from the given window, the file's full name typed into the dialog.
 save_sheet() {
@@ -97,11 +92,7 @@ pick_second_entry() {
   local popup
   popup=$(wait_window "$2" 30) || fail "the Settings menu did not open $2"
   sleep 0.4
-  client_geometry "$popup"
-  xdotool mousemove $((X + $3 + 40)) $((Y + $4 + 10)) click 1
-  sleep 0.4
-  xdotool key Down Return
-  sleep 0.4
+  pick_next_entry "$popup" "$3" "$4"
   echo "$popup"
 }
 ben=$(pick_second_entry b '^Buffer Enabling$' 15 35)

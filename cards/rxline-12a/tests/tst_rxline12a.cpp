@@ -338,6 +338,10 @@ void tst_RxLine12A::settingsSheetFromTheLayout()
             rows << setting.Title + '=' + setting.Choice.join('|');
         return rows;
     };
+    QStringList file;
+    for (const QAction *entry : MainMenu()->actions().at(0)->menu()->actions())
+        file << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    QCOMPARE(file, QStringList({"&Print Settings Sheet\u2026", "&Save Settings Sheet\u2026", "-", "&Exit"}));
     QCOMPARE(titlesAndChoices(),
              QStringList({"Input Range=", "Channel Calibration=", "Analog Inputs=", "Counter/Timer="}));
 
