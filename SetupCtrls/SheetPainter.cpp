@@ -342,10 +342,10 @@ void TSheetPainter::PaintDrawings(const TRadioPanel *panel, const QRectF &cell, 
     }
 }
 
-double TSheetPainter::PaintCards(double top) const
+void TSheetPainter::PaintCards(double top) const
 {
     if (!FSheet.ListsCards())
-        return top;
+        return;
     top += Mm(5);
     const QFont heading = Font(11, true);
     //: Heading of the list of installed cards on the settings sheet.
@@ -355,7 +355,6 @@ double TSheetPainter::PaintCards(double top) const
     top += headingHeight;
     const double height = FLayout.CardsHeight - Mm(5) - headingHeight;
     PaintCellText(QRectF(FArea.left(), top, FArea.width(), height), Font(10, false), CardsText());
-    return top + height;
 }
 
 void TSheetPainter::PaintFooter() const

@@ -73,7 +73,7 @@ private:
     double PaintTable(double top);
     double PaintRow(double top, int row);
     void PaintDrawings(const TRadioPanel *panel, const QRectF &cell, int row);
-    double PaintCards(double top) const;
+    void PaintCards(double top) const;
     void PaintFooter() const;
     void PaintCellText(const QRectF &cell, const QFont &font, const QString &text) const;
 
