@@ -109,3 +109,7 @@ goal_row "ring paint event / copy-only widget" bench_window "paint event of a ri
 for subject in "board image" ring jumper; do
   goal_row "$subject paint at 2x / copy-only widget at 2x" bench_highdensity "$subject paint at 2x against" 1.05
 done
+sheet=$(figure bench_sheet 'settings sheet to PDF.*ratio ([0-9.]+)')
+sheetBytes=$(figure bench_sheet 'settings sheet to PDF.* ([0-9]+) bytes')
+row "settings sheet to PDF / photograph alone to PDF" "${sheet:-?}x" "<= 3x" "$(judge "$sheet" 3)"
+row "  size of the settings sheet's PDF (bytes)" "${sheetBytes:-?}" "< 1000000" "$(judge "$sheetBytes" 999999)"
