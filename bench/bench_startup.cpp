@@ -517,7 +517,8 @@ int main(int argc, char *argv[])
         bareIconBytes = std::max(bareIconBytes, theirs.IconBytes);
     }
 
-    std::printf("%d pairs interleaved at %dx, from the X server; medians, ratio median (middle 80 %%, all pairs)\n", pairs, scale);
+    std::printf("%d pairs interleaved at %dx, from the X server; medians, ratio median (middle 80 %%, all pairs)\n",
+                pairs, scale);
     main.Print("start to main window drawn", "ms");
     list.Print("start to list window drawn", "ms");
     help.Print("start to help window drawn less 100 ms", "ms");
