@@ -4,16 +4,22 @@
 #include "SetupCtrls/BoardHighlightAccessible.h"
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/BoardImageAccessible.h"
+#include "SetupCtrls/ChoiceListAccessible.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/PopupFormAccessible.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/RadioPanelAccessible.h"
+#include "SetupCtrls/SpokenNotice.h"
+#include "SetupCtrls/SpokenNoticeAccessible.h"
+#include "SetupCtrls/SupportForm.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/ThreeJumperAccessible.h"
 #include "SetupCtrls/TwoJumper.h"
 #include "SetupCtrls/TwoJumperAccessible.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
 
 void TAccessibleFactory::Install()
 {
@@ -38,6 +44,15 @@ QAccessibleInterface *TAccessibleFactory::Create(const QString &className, QObje
         return new TThreeJumperAccessible(static_cast<TThreeJumper *>(object));
     if (className == QLatin1String("TRadioPanel"))
         return new TRadioPanelAccessible(static_cast<TRadioPanel *>(object));
+    // A radio panel's list, and no other, says the setting it chooses.
+    if (className == QLatin1String("QComboBox") && qobject_cast<TRadioPanel *>(object->parent()))
+        return new TChoiceListAccessible(static_cast<QComboBox *>(object));
+    if (className == QLatin1String("TSpokenNotice"))
+        return new TSpokenNoticeAccessible(static_cast<TSpokenNotice *>(object));
+    // The help, technical-support and installed-cards windows, named by
+    // their captions.
+    if (className == QLatin1String("TSupportForm"))
+        return new QAccessibleWidget(static_cast<TSupportForm *>(object), QAccessible::Dialog);
     if (className == QLatin1String("TPopupForm"))
         return new TPopupFormAccessible(static_cast<TPopupForm *>(object));
     return nullptr;

@@ -6,6 +6,8 @@
 
 class QAccessibleEvent;
 class QObject;
+class QString;
+class QWidget;
 
 class TAccessibleNotice
 {
@@ -14,6 +16,16 @@ public:
     static void CheckedChanged(QObject *control);
     // The control's value changed, and its description with it.
     static void ValueChanged(QObject *control);
+    // The control's name changed, as a ring's does with its setting.
+    static void NameChanged(QObject *control);
+    // The control's popup opened or closed, and so its checked and expanded
+    // states may have changed.
+    static void PopupStateChanged(QObject *control);
+    // Has a screen reader speak the control's name, or its name and value,
+    // wherever the focus is: for a change that the focused control does not
+    // report itself.
+    static void AnnounceName(QWidget *control);
+    static void AnnounceNameAndValue(QWidget *control);
 
 private:
     // Receives the notices in place of the platform's bridge.  Only tests set
@@ -24,5 +36,6 @@ private:
 
     static bool Wanted();
     static void Send(QAccessibleEvent *event);
+    static void Announce(QWidget *control, const QString &message);
     static TListener &Listener();
 };

@@ -1,7 +1,10 @@
 #include "SetupCtrls/BoardHighlightAccessible.h"
 
 #include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RadioPanel.h"
+
+#include <QComboBox>
 
 TBoardHighlightAccessible::TBoardHighlightAccessible(TBoardHighlight *highlight)
     : QAccessibleWidget(highlight, QAccessible::Button)
@@ -14,16 +17,35 @@ TBoardHighlight *TBoardHighlightAccessible::Highlight() const
 
 QString TBoardHighlightAccessible::text(QAccessible::Text kind) const
 {
-    const TBoardHighlight *highlight = Highlight();
     QString result = QAccessibleWidget::text(kind);
     if (!result.isEmpty())
         return result;
-    if (kind == QAccessible::Name) {
-        result = highlight->PopupCaption();
-        return result.isEmpty() ? TBoardHighlight::tr("Setting") : result;
+    if (kind == QAccessible::Name)
+        return SpokenName();
+    if (kind == QAccessible::Description) {
+        if (const TRadioPanel *panel = Highlight()->RadioPanel())
+            return panel->Lines().join(QLatin1Char('\n'));
+        //: Said by a screen reader of a ring whose popup holds no setting.
+        return TBoardHighlight::tr("opens a window");
     }
-    if (kind == QAccessible::Description && highlight->RadioPanel())
-        return highlight->RadioPanel()->Lines().join(QLatin1Char('\n'));
+    return result;
+}
+
+// The title, the jumper the ring marks and the entry its list has chosen:
+// "Interrupt Enable, JP1, Disabled".
+QString TBoardHighlightAccessible::SpokenName() const
+{
+    const TBoardHighlight *highlight = Highlight();
+    QString result = highlight->PopupCaption();
+    if (result.isEmpty())
+        result = TBoardHighlight::tr("Setting");
+    const TRadioPanel *panel = highlight->RadioPanel();
+    const QComboBox *list = panel ? panel->findChild<QComboBox *>() : nullptr;
+    for (const QString &part : {highlight->JumperName(), list ? list->currentText() : QString()})
+        if (!part.isEmpty())
+            //: How a screen reader joins what it says of a ring: its title,
+            //: then the jumper's name, then the chosen setting.
+            result = TBoardHighlight::tr("%1, %2").arg(result, part);
     return result;
 }
 
@@ -32,6 +54,10 @@ QAccessible::State TBoardHighlightAccessible::state() const
     QAccessible::State result = QAccessibleWidget::state();
     result.checkable = true;
     result.checked = Highlight()->GroupPopupPinned();
+    result.expandable = true;
+    result.hasPopup = true;
+    result.expanded = Highlight()->GroupPopupShown();
+    result.collapsed = !result.expanded;
     return result;
 }
 
