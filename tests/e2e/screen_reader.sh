@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The guide as a blind user hears it: Orca reads the program, both settings
+# are made with the keyboard alone, and every choice and every position of
+# the drawings must be spoken.  The program starts before the screen reader,
+# which is restarted half-way, as a user may do either.
+source "$(dirname "$0")/lib/session.bash"
+source "$(dirname "$0")/lib/screen_reader.bash"
+skip_without_screen_reader
+ensure_display "$@"
+screen_reader_session "$@"
+
+start_session
+main=$(wait_window '^Setup$') || fail "no main window"
+help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
+start_screen_reader
+
+# Orca hears each key before the program does, and a loaded machine may
+# lose the menu's Alt key on the way: the menu is asked again then.
+open_from_menu() {
+  local title=$3
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+    press "alt+$1"
+    sleep 1
+    xdotool key "$2"
+    wait_window "$title" 20 >/dev/null && return 0
+    press Escape
+  done
+  fail "the menu never opened $title"
+}
+
+# The help window is a dialog named by its caption, its text area by what it
+# holds; so is the technical-support window.
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+mark_speech
+xdotool windowactivate --sync "$help" >/dev/null 2>&1 || true
+expect_spoken 'Instructions for Settings utility dialog'
+tab_until_spoken 'Help text'
+close_window "$help"
+wait_gone '^Instructions for Settings utility$' || fail "the help window stayed"
+open_from_menu h t '^Technical Support$'
+expect_spoken 'Technical Support dialog'
+tab_until_spoken 'Technical support text'
+press Escape
+wait_gone '^Technical Support$' || fail "Esc left the technical-support window open"
+
+# Buffer Enabling: the ring says its jumper; the list, focused, says the
+# setting and its entry at each change; the drawing says where its cap is.
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+tab_until_spoken 'Buffer Enabling, JP3'
+press Return
+expect_spoken 'Buffer Enabling, Software Tristated combo box'
+# Pressed at once, while Orca still reads the popup: the choice comes after.
+press Down
+expect_spoken 'Buffer Enabling, Always Enabled combo box'
+press Tab
+expect_spoken 'TST/BEN jumper push button'
+expect_spoken 'on BEN'
+# The drawing steps between TST and BEN, and the list follows it.
+press space
+expect_spoken 'TST/BEN jumper, on TST'
+expect_spoken 'Buffer Enabling, Software Tristated'
+press space
+expect_spoken 'TST/BEN jumper, on BEN'
+expect_spoken 'Buffer Enabling, Always Enabled'
+press Escape
+expect_spoken 'Buffer Enabling, JP3, Always Enabled'
+
+# A screen reader restarted while the program runs hears it all the same.
+start_screen_reader
+
+# Interrupt Enable: two rings, told apart by their jumpers.
+tab_until_spoken 'Interrupt Enable, JP1'
+press Return
+expect_spoken 'Interrupt Enable, Disabled combo box'
+press Down
+expect_spoken 'Interrupt Enable, Enabled combo box'
+press Up
+expect_spoken 'Interrupt Enable, Disabled combo box'
+press Tab
+expect_spoken 'IEN jumper check box not checked'
+press space
+expect_spoken 'checked'
+expect_spoken 'Interrupt Enable, Enabled'
+press Escape
+expect_spoken 'Interrupt Enable, JP1, Enabled'
+# Opened again, the popup starts at the list, not where the focus was left.
+press Return
+expect_spoken 'Interrupt Enable, Enabled combo box'
+press Escape
+tab_until_spoken 'Interrupt Enable, JP2, Enabled'
+echo "screen reader: all checks passed"
