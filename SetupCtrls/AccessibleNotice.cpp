@@ -49,8 +49,6 @@ void TAccessibleNotice::ValueChanged(QObject *control)
         return;
     QAccessibleValueChangeEvent event(control, accessible->text(QAccessible::Value));
     Send(&event);
-    QAccessibleEvent description(control, QAccessible::DescriptionChanged);
-    Send(&description);
 }
 
 void TAccessibleNotice::NameChanged(QObject *control)

@@ -14,7 +14,9 @@ class TAccessibleNotice
 public:
     // The control's checked state may have changed.
     static void CheckedChanged(QObject *control);
-    // The control's value changed, and its description with it.
+    // The control's value changed.  No description change goes with it, even
+    // where the description says the value: Qt 6.4's bridge would send the
+    // object in place of the text, which screen readers cannot speak.
     static void ValueChanged(QObject *control);
     // The control's name changed, as a ring's does with its setting.
     static void NameChanged(QObject *control);

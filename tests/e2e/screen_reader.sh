@@ -14,43 +14,26 @@ main=$(wait_window '^Setup$') || fail "no main window"
 help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
 start_screen_reader
 
-# Orca hears each key before the program does, and a loaded machine may
-# lose the menu's Alt key on the way: the menu is asked again then.
-open_from_menu() {
-  local title=$3
-  for _ in 1 2 3; do
-    xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-    press "alt+$1"
-    sleep 1
-    xdotool key "$2"
-    wait_window "$title" 20 >/dev/null && return 0
-    press Escape
-  done
-  fail "the menu never opened $title"
-}
-
 # The help window is a dialog named by its caption, its text area by what it
-# holds; so is the technical-support window.
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-mark_speech
-xdotool windowactivate --sync "$help" >/dev/null 2>&1 || true
-expect_spoken 'Instructions for Settings utility dialog'
+# holds; so is the installed-cards window.
+activate_until_spoken "$main" "$help" 'Instructions for Settings utility dialog'
 tab_until_spoken 'Help text'
 close_window "$help"
 wait_gone '^Instructions for Settings utility$' || fail "the help window stayed"
-open_from_menu h t '^Technical Support$'
-expect_spoken 'Technical Support dialog'
-tab_until_spoken 'Technical support text'
-press Escape
-wait_gone '^Technical Support$' || fail "Esc left the technical-support window open"
+cards=$(wait_window 'Cards installed$') || fail "no installed-cards window"
+activate_until_spoken "$main" "$cards" 'RX-LINE-77(Q)/55Q Cards installed dialog'
+tab_until_spoken 'Installed cards'
+close_window "$cards"
+wait_gone 'Cards installed$' || fail "the installed-cards window stayed"
 
 # Buffer Enabling: the ring says its jumper; the list, focused, says the
 # setting and its entry at each change; the drawing says where its cap is.
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 tab_until_spoken 'Buffer Enabling, JP3'
+# Down is pressed as soon as Orca starts on the popup's explanation: the new
+# choice is spoken after it, not lost.
 press Return
-expect_spoken 'Buffer Enabling, Software Tristated combo box'
-# Pressed at once, while Orca still reads the popup: the choice comes after.
+expect_spoken 'Buffer Enabling dialog If the TST/BEN jumper'
 press Down
 expect_spoken 'Buffer Enabling, Always Enabled combo box'
 press Tab

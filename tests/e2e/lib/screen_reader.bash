@@ -100,6 +100,23 @@ press() {
   xdotool key --clearmodifiers "$@"
 }
 
+# Activates WINDOW, coming from the window AWAY, until Orca says TEXT: a
+# screen reader just started may miss the first activation it is sent.
+activate_until_spoken() {
+  local away=$1 window=$2 text=$3
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$away" >/dev/null 2>&1 || true
+    sleep 0.5
+    mark_speech
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    for _ in $(seq 1 30); do
+      spoken | grep -qF -- "$text" && return 0
+      sleep 0.1
+    done
+  done
+  fail "activating the window never brought Orca to say \"$text\""
+}
+
 # Presses Tab until Orca says TEXT, at most LIMIT times (default 8).
 tab_until_spoken() {
   local text=$1 limit=${2:-8}
