@@ -1,6 +1,7 @@
 #include "SetupCtrls/BoardHighlightAccessible.h"
 
 #include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/JumperControl.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RadioPanel.h"
 
@@ -39,14 +40,30 @@ QString TBoardHighlightAccessible::SpokenName() const
     QString result = highlight->PopupCaption();
     if (result.isEmpty())
         result = TBoardHighlight::tr("Setting");
-    const TRadioPanel *panel = highlight->RadioPanel();
-    const QComboBox *list = panel ? panel->findChild<QComboBox *>() : nullptr;
-    for (const QString &part : {highlight->JumperName(), list ? list->currentText() : QString()})
+    for (const QString &part : {highlight->JumperName(), Setting()})
         if (!part.isEmpty())
             //: How a screen reader joins what it says of a ring: its title,
             //: then the jumper's name, then the chosen setting.
             result = TBoardHighlight::tr("%1, %2").arg(result, part);
     return result;
+}
+
+// The entry the panel's list has chosen; before the list has chosen one,
+// what the panel's drawing shows ("TST/BEN jumper on TST").
+QString TBoardHighlightAccessible::Setting() const
+{
+    const TRadioPanel *panel = Highlight()->RadioPanel();
+    if (!panel)
+        return QString();
+    const auto *list = panel->findChild<QComboBox *>();
+    if (list && !list->currentText().isEmpty())
+        return list->currentText();
+    auto *drawing = panel->findChild<TJumperControl *>();
+    QAccessibleInterface *accessible = drawing ? QAccessible::queryAccessibleInterface(drawing) : nullptr;
+    if (!accessible || accessible->text(QAccessible::Value).isEmpty())
+        return QString();
+    //: A drawing's name and position, as in "TST/BEN jumper on TST".
+    return TBoardHighlight::tr("%1 %2").arg(accessible->text(QAccessible::Name), accessible->text(QAccessible::Value));
 }
 
 QAccessible::State TBoardHighlightAccessible::state() const

@@ -21,4 +21,5 @@ public:
 private:
     TBoardHighlight *Highlight() const;
     QString SpokenName() const;
+    QString Setting() const;
 };

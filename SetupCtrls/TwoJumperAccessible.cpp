@@ -14,6 +14,16 @@ QAccessible::State TTwoJumperAccessible::state() const
     return result;
 }
 
+// Read by whoever says what the drawing shows; a check box passes on no value.
+QString TTwoJumperAccessible::text(QAccessible::Text kind) const
+{
+    if (kind != QAccessible::Value)
+        return TJumperAccessible::text(kind);
+    //: Whether a two-pin jumper has its cap on, as in "IEN jumper installed".
+    return static_cast<const TTwoJumper *>(widget())->Closed() ? TTwoJumper::tr("installed")
+                                                               : TTwoJumper::tr("not installed");
+}
+
 QString TTwoJumperAccessible::PlainName() const
 {
     return TTwoJumper::tr("Two-pin jumper");

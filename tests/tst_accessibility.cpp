@@ -172,12 +172,14 @@ private slots:
         const QString ienLines = QStringLiteral("To enable user interrupts on port C, install this jumper.");
         QTest::newRow("photograph") << "BoardImage1" << int(QAccessible::Graphic)
                                     << "Photograph of the RX-LINE-77(Q)/55Q card" << QString();
-        // The lists choose nothing until their popups first open.
-        QTest::newRow("first IEN ring") << "IENHighlight1" << int(QAccessible::Button) << "Interrupt Enable, JP1"
-                                        << ienLines;
-        QTest::newRow("second IEN ring") << "IENHighlight2" << int(QAccessible::Button) << "Interrupt Enable, JP2"
-                                         << ienLines;
-        QTest::newRow("BEN ring") << "BENHighlight" << int(QAccessible::Button) << "Buffer Enabling, JP3" << benLines;
+        // The lists choose nothing until their popups first open: the rings
+        // say what the drawings show.
+        QTest::newRow("first IEN ring") << "IENHighlight1" << int(QAccessible::Button)
+                                        << "Interrupt Enable, JP1, IEN jumper not installed" << ienLines;
+        QTest::newRow("second IEN ring") << "IENHighlight2" << int(QAccessible::Button)
+                                         << "Interrupt Enable, JP2, IEN jumper not installed" << ienLines;
+        QTest::newRow("BEN ring") << "BENHighlight" << int(QAccessible::Button)
+                                  << "Buffer Enabling, JP3, TST/BEN jumper on TST" << benLines;
         QTest::newRow("two-pin drawing") << "Slot8Jumper" << int(QAccessible::CheckBox) << "IEN jumper" << QString();
         QTest::newRow("three-pin drawing") << "ClockJumper" << int(QAccessible::Button) << "TST/BEN jumper"
                                            << "on TST";
@@ -342,6 +344,7 @@ private slots:
         accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(jumper->Closed());
         QVERIFY(accessible->state().checked);
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("installed"));
         QCOMPARE(list->currentText(), QStringLiteral("Enabled"));
         QCOMPARE(CheckedReports(jumper), 1);
 

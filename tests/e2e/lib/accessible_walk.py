@@ -116,8 +116,11 @@ def check_tree():
     rings = [photo.getChildAtIndex(i) for i in range(photo.childCount)]
     check([r.getRole() for r in rings] == [pyatspi.ROLE_PUSH_BUTTON] * 3,
           "the photograph's children are not three push buttons: %s" % [r.getRoleName() for r in rings])
-    check([r.name for r in rings] == ["Interrupt Enable, JP1", "Interrupt Enable, JP2", "Buffer Enabling, JP3"],
-          "rings named %s" % [r.name for r in rings])
+    # No list has chosen yet: the rings say what the drawings show.
+    expected = ["Interrupt Enable, JP1, IEN jumper not installed",
+                "Interrupt Enable, JP2, IEN jumper not installed",
+                "Buffer Enabling, JP3, TST/BEN jumper on TST"]
+    check([r.name for r in rings] == expected, "rings named %s" % [r.name for r in rings])
     check("TST/BEN jumper is installed in the BEN position" in rings[2].description,
           "Buffer Enabling is described as %r" % rings[2].description)
     for ring in rings:
