@@ -36,6 +36,10 @@ press Return
 expect_spoken 'Buffer Enabling dialog If the TST/BEN jumper'
 press Down
 expect_spoken 'Buffer Enabling, Always Enabled combo box'
+# Orca's "where am I" says it again, once Orca has caught up.
+sleep 1
+press KP_Enter
+expect_spoken 'Buffer Enabling, Always Enabled combo box.'
 press Tab
 expect_spoken 'TST/BEN jumper push button'
 expect_spoken 'on BEN'
