@@ -19,9 +19,11 @@ QString TTwoJumperAccessible::text(QAccessible::Text kind) const
 {
     if (kind != QAccessible::Value)
         return TJumperAccessible::text(kind);
-    //: Whether a two-pin jumper has its cap on, as in "IEN jumper installed".
-    return static_cast<const TTwoJumper *>(widget())->Closed() ? TTwoJumper::tr("installed")
-                                                               : TTwoJumper::tr("not installed");
+    if (static_cast<const TTwoJumper *>(widget())->Closed())
+        //: A two-pin jumper with its cap on, as in "IEN jumper installed".
+        return TTwoJumper::tr("installed");
+    //: A two-pin jumper without its cap, as in "IEN jumper not installed".
+    return TTwoJumper::tr("not installed");
 }
 
 QString TTwoJumperAccessible::PlainName() const
