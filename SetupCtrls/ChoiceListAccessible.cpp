@@ -23,10 +23,10 @@ void *TChoiceListAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QString TChoiceListAccessible::text(QAccessible::Text kind) const
 {
-    const QString entry = List()->currentText();
+    QString entry = List()->currentText();
     if (kind == QAccessible::Value)
         return entry;
-    const QString result = QAccessibleWidget::text(kind);
+    QString result = QAccessibleWidget::text(kind);
     if (kind != QAccessible::Name || entry.isEmpty())
         return result;
     if (result.isEmpty())
