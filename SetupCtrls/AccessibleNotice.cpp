@@ -1,6 +1,6 @@
-#include "SetupCtrls/AccessibleNotice.h"
+#include "SetupCtrls/AccessibleNotice_p.h"
 
-#include "SetupCtrls/SpokenNotice.h"
+#include "SetupCtrls/SpokenNotice_p.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

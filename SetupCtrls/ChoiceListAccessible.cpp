@@ -1,4 +1,4 @@
-#include "SetupCtrls/ChoiceListAccessible.h"
+#include "SetupCtrls/ChoiceListAccessible_p.h"
 
 #include "SetupCtrls/RadioPanel.h"
 

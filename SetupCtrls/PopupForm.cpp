@@ -1,7 +1,7 @@
 #include "SetupCtrls/PopupForm.h"
 
-#include "SetupCtrls/AccessibleFactory.h"
-#include "SetupCtrls/AccessibleNotice.h"
+#include "SetupCtrls/AccessibleFactory_p.h"
+#include "SetupCtrls/AccessibleNotice_p.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/RadioPanel.h"
 

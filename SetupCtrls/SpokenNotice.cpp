@@ -1,6 +1,6 @@
-#include "SetupCtrls/SpokenNotice.h"
+#include "SetupCtrls/SpokenNotice_p.h"
 
-#include "SetupCtrls/AccessibleFactory.h"
+#include "SetupCtrls/AccessibleFactory_p.h"
 
 #include <QStatusBar>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "SetupCtrls/SpokenNoticeAccessible.h"
+#include "SetupCtrls/SpokenNoticeAccessible_p.h"
 
-#include "SetupCtrls/SpokenNotice.h"
+#include "SetupCtrls/SpokenNotice_p.h"
 
 TSpokenNoticeAccessible::TSpokenNoticeAccessible(TSpokenNotice *notice)
     : QAccessibleObject(notice)

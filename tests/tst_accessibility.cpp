@@ -6,10 +6,10 @@
 
 #include "SetupCtrls/HelpForm.h"
 #include "SetupCtrls/PCIForm.h"
-#include "SetupCtrls/SpokenNotice.h"
+#include "SetupCtrls/SpokenNotice_p.h"
 #include "SetupCtrls/TechForm.h"
 #include "SetupCtrls/ThreeJumper.h"
-#include "SetupCtrls/ThreeJumperAccessible.h"
+#include "SetupCtrls/ThreeJumperAccessible_p.h"
 #include "SetupCtrls/TwoJumper.h"
 #include "app/MainForm.h"
 #include "platform/Application.h"
