@@ -30,14 +30,19 @@ void TAccessibleNotice::Send(QAccessibleEvent *event)
         QAccessible::updateAccessibility(event);
 }
 
-void TAccessibleNotice::CheckedChanged(QObject *control)
+void TAccessibleNotice::StatesChanged(QObject *control, const QAccessible::State &changed)
 {
     if (!Wanted())
         return;
-    QAccessible::State changed;
-    changed.checked = true;
     QAccessibleStateChangeEvent event(control, changed);
     Send(&event);
+}
+
+void TAccessibleNotice::CheckedChanged(QObject *control)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    StatesChanged(control, changed);
 }
 
 void TAccessibleNotice::ValueChanged(QObject *control)
@@ -61,14 +66,11 @@ void TAccessibleNotice::NameChanged(QObject *control)
 
 void TAccessibleNotice::PopupStateChanged(QObject *control)
 {
-    if (!Wanted())
-        return;
     QAccessible::State changed;
     changed.checked = true;
     changed.expanded = true;
     changed.collapsed = true;
-    QAccessibleStateChangeEvent event(control, changed);
-    Send(&event);
+    StatesChanged(control, changed);
 }
 
 void TAccessibleNotice::AnnounceName(QWidget *control)

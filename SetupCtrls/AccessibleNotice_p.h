@@ -2,11 +2,9 @@
 // Tells assistive tools of a change in a control.  With accessibility off,
 // the default, nothing is built or sent.
 
+#include <QAccessible>
 #include <functional>
 
-class QAccessibleEvent;
-class QObject;
-class QString;
 class QWidget;
 
 class TAccessibleNotice
@@ -38,6 +36,7 @@ private:
 
     static bool Wanted();
     static void Send(QAccessibleEvent *event);
+    static void StatesChanged(QObject *control, const QAccessible::State &changed);
     static void Announce(QWidget *control, const QString &message);
     static TListener &Listener();
 };

@@ -424,8 +424,8 @@ private slots:
         QVERIFY(Recorded.isEmpty());
     }
 
-    // Opened again from the keyboard, a popup starts at its list, wherever
-    // the focus was left in it; a click leaves the focus as it was.
+    // Opened again from the keyboard, by either ring of its group, a popup
+    // starts at its list, wherever the focus was left in it.
     void reopenedFromKeyboardStartsAtList()
     {
         auto *ring = Child<TBoardHighlight>("IENHighlight1");

@@ -84,14 +84,20 @@ spoken() {
   tail -n +"$speech_mark" "$speech_log" | grep -a "SPEECH OUTPUT: '" | sed "s/.*SPEECH OUTPUT: '//; s/'[{ ].*//"
 }
 
-# Waits up to SECONDS (default 5) until Orca has said TEXT since the mark.
-expect_spoken() {
-  local text=$1 tries=$((${2:-5} * 10))
-  for _ in $(seq 1 "$tries"); do
+# Succeeds once Orca has said TEXT since the mark, within TENTHS of a second.
+said_within() {
+  local text=$1 tenths=$2
+  for _ in $(seq 1 "$tenths"); do
     spoken | grep -qF -- "$text" && return 0
     sleep 0.1
   done
-  fail "Orca did not say \"$text\"; since the last key it said: $(spoken | tail -n 6 | tr '\n' '|')"
+  return 1
+}
+
+# Waits up to SECONDS (default 5) until Orca has said TEXT since the mark.
+expect_spoken() {
+  said_within "$1" $((${2:-5} * 10)) ||
+    fail "Orca did not say \"$1\"; since the last key it said: $(spoken | tail -n 6 | tr '\n' '|')"
 }
 
 # Presses keys in the program, marking what Orca says from here on.
@@ -109,10 +115,7 @@ activate_until_spoken() {
     sleep 0.5
     mark_speech
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    for _ in $(seq 1 30); do
-      spoken | grep -qF -- "$text" && return 0
-      sleep 0.1
-    done
+    said_within "$text" 30 && return 0
   done
   fail "activating the window never brought Orca to say \"$text\""
 }
@@ -122,10 +125,7 @@ tab_until_spoken() {
   local text=$1 limit=${2:-8}
   for _ in $(seq 1 "$limit"); do
     press Tab
-    for _ in $(seq 1 15); do
-      spoken | grep -qF -- "$text" && return 0
-      sleep 0.1
-    done
+    said_within "$text" 15 && return 0
   done
   fail "Tab never brought Orca to say \"$text\""
 }
