@@ -362,8 +362,9 @@ void TBoardHighlight::keyPressEvent(QKeyEvent *event)
     if (pressKey && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
         Press();
         FocusPopupStart();
-    } else
+    } else {
         QWidget::keyPressEvent(event);
+    }
 }
 
 void TBoardHighlight::MouseEnter(bool relayed)

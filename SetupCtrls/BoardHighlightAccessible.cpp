@@ -83,13 +83,17 @@ QStringList TBoardHighlightAccessible::actionNames() const
     return QAccessibleWidget::actionNames() << pressAction();
 }
 
-// A control that is gone or out of sight is no longer the user's to press.
+// Pressed by an assistive tool, as from the keyboard, the ring puts the focus
+// on its list.  A control that is gone or out of sight is no longer the
+// user's to press.
 void TBoardHighlightAccessible::doAction(const QString &actionName)
 {
     if (actionName != pressAction()) {
         QAccessibleWidget::doAction(actionName);
         return;
     }
-    if (isValid() && widget()->isVisible())
+    if (isValid() && widget()->isVisible()) {
         Highlight()->Press();
+        Highlight()->FocusPopupStart();
+    }
 }

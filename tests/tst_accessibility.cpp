@@ -424,8 +424,8 @@ private slots:
         QVERIFY(Recorded.isEmpty());
     }
 
-    // Opened again from the keyboard, by either ring of its group, a popup
-    // starts at its list, wherever the focus was left in it.
+    // Opened again from the keyboard or by an assistive tool, by either ring
+    // of its group, a popup starts at its list, wherever the focus was left.
     void reopenedFromKeyboardStartsAtList()
     {
         auto *ring = Child<TBoardHighlight>("IENHighlight1");
@@ -443,6 +443,12 @@ private slots:
         // The second ring of the group opens the popup the first one built.
         QVERIFY(TabTo(Child<TBoardHighlight>("IENHighlight2")));
         Press(Qt::Key_Space);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+
+        // An assistive tool's press does what a key does.
+        QVERIFY(TabTo(jumper));
+        Press(Qt::Key_Escape);
+        Accessible(ring)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(QApplication::focusWidget(), list);
     }
 
