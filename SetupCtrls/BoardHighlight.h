@@ -42,7 +42,13 @@ public:
 
     void SetCreatePopup(bool value) { FCreatePopup = value; }
     // Values outside the enumeration are refused: they name no colour scheme.
+    // A new kind brings its own ring colour, replacing one set before.
     void SetHighlightType(THighlightType value);
+    /// The ring's colour, 0x00BBGGRR, in place of its kind's, for a
+    /// photograph on which the kind's colour would hardly show.  Set after
+    /// HighlightType and before the first paint, which renders the ring's
+    /// images once; a system colour (top bit set) is refused.
+    void SetRingColor(TColor value);
     // A panel already linked to another group is refused without a message.
     void SetRadioPanel(TRadioPanel *value);
     void SetTitle(const QString &value);
