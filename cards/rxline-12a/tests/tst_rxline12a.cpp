@@ -467,6 +467,8 @@ void tst_RxLine12A::settingsSheetFromTheLayout()
     StartRun();
     QTRY_COMPARE(Items().size(), 8);
     QCOMPARE(titlesAndChoices().at(1), "Channel Calibration=" + Items().join('|'));
+}
+
 // The range panel's first control is its drawing.  A ring pressed from the
 // keyboard puts the focus on the list all the same, every time; the pointer
 // leaves it where the popup puts it.
