@@ -50,7 +50,14 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
 {
     TAccessibleFactory::Install();
     setFont(highlight->window()->font());
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TPopupForm::FocusWindowChanged);
+    FFocusWindowWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, &TPopupForm::FocusWindowChanged);
+}
+
+// The window goes before the QObject part that Qt disconnects in, and with it
+// the focus: the signal would reach a popup that is no longer one.
+TPopupForm::~TPopupForm()
+{
+    disconnect(FFocusWindowWatch);
 }
 
 QWidget *TPopupForm::FindWindow(const QString &caption, int tag)

@@ -34,6 +34,7 @@ public:
     // The highlight owns the popup; the popup is a tool window of the
     // highlight's window.
     explicit TPopupForm(TBoardHighlight *highlight);
+    ~TPopupForm() override;
 
     const TNotifyEvent &OnClose() const { return FOnClose; }
     const TNotifyEvent &OnActivate() const { return FOnActivate; }
@@ -81,6 +82,7 @@ private:
     void WatchPointerLeaving();
     void PointerLeft();
     void FocusWindowChanged(QWindow *now);
+    QMetaObject::Connection FFocusWindowWatch;
 
     TBoardHighlight *FHighlight;
     bool FCloseOnLeave = false;
