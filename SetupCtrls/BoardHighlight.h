@@ -7,6 +7,8 @@
 #include "SetupCtrls/SetupTypes.h"
 
 #include "SetupCtrls/FocusIndication.h"
+#include "SetupCtrls/PointerPath_p.h"
+#include "SetupCtrls/PopupTether_p.h"
 #include "platform/Color.h"
 
 #include <QImage>
@@ -92,7 +94,12 @@ private:
     static void ShadeEllipse(QImage &image, int w, int h, TColor color, float strength, bool whiteCore);
 
     void MouseEnter(bool relayed);
-    void MouseLeave(bool relayed);
+    // Left is the member the pointer has left.
+    void MouseLeave(bool relayed, const TBoardHighlight *left);
+    // The pointer has left Left for somewhere outside the popup.
+    void PointerGone(const TBoardHighlight *left);
+    void PointerReachedPopup();
+    QRect ScreenRect() const;
     void Click();
     void Pin();
     void PinAndFocus();
@@ -130,6 +137,8 @@ private:
 
     void BuildPopup();
     QPoint PopupPosition(const QPoint &laidOut) const;
+    // Moves a built popup along with the ring, wherever the ring has gone.
+    void KeepPopupBeside();
     void Walk(int step);
 
     QImage FIdleImage;
@@ -154,5 +163,7 @@ private:
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
     TFocusIndication FFocusIndication{this};
+    TPointerPath FPointerPath;
+    TPopupTether FPopupTether;
     TNotifyEvent FOnClick;
 };

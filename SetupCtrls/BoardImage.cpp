@@ -5,6 +5,7 @@
 #include "SetupCtrls/DesignMode.h"
 #include "SetupCtrls/PropertyChange.h"
 #include "platform/Color.h"
+#include "platform/MaximisedPlace.h"
 #include "platform/Rounding.h"
 #include "platform/WindowFrame.h"
 
@@ -305,7 +306,16 @@ bool TBoardImage::SettlePlace()
         FOriginTop = y();
         FPainted = true;
     }
-    return FCenterOnForm && CentreOnWindow();
+    if (!FCenterOnForm || !CentreOnWindow())
+        return false;
+    KeepPopupsBeside();
+    return true;
+}
+
+void TBoardImage::KeepPopupsBeside()
+{
+    for (TBoardHighlight *ring : findChildren<TBoardHighlight *>(QString(), Qt::FindDirectChildrenOnly))
+        ring->KeepPopupBeside();
 }
 
 // A paint of the photograph comes with a paint of its window: the window is
@@ -329,6 +339,7 @@ void TBoardImage::WatchWindowPaints()
 {
     QWidget *form = window();
     form->installEventFilter(this);
+    TMaximisedPlace::Watch(form);
     if (QWindow *handle = form->windowHandle())
         handle->installEventFilter(this);
 }
@@ -341,6 +352,7 @@ bool TBoardImage::WindowPaintBegins(const QEvent *event) const
     return handle && handle->isExposed() && isVisible();
 }
 
+// The popups go with the rings when the window moves.
 bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
 {
     if (WindowPaintBegins(event)) {
@@ -348,6 +360,8 @@ bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
             SettlePlace();
         else
             PrepareFirstPaint();
+    } else if (event->type() == QEvent::Move && watched == window()) {
+        KeepPopupsBeside();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -110,6 +110,7 @@ private:
     bool PaletteCheck();
     bool CentreOnWindow();
     bool SettlePlace();
+    void KeepPopupsBeside();
     void WatchWindowPaints();
     bool WindowPaintBegins(const QEvent *event) const;
     void PrepareFirstPaint();

@@ -41,6 +41,14 @@ int IntoRange(int start, int length, int low, int high)
     return start;
 }
 
+// A ring that stands on no screen at all goes by the screen of its window.
+const QScreen *RingScreen(const QWidget *ring)
+{
+    if (const QScreen *screen = QGuiApplication::screenAt(ring->mapToGlobal(ring->rect().center())))
+        return screen;
+    return ring->screen();
+}
+
 } // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight *highlight)
@@ -178,7 +186,7 @@ QPushButton *TPopupForm::AddButton(const char *name, const QString &caption, con
 
 void TPopupForm::KeepOnScreen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = RingScreen(FHighlight);
     if (!screen)
         return;
     const QRect area = screen->geometry();

@@ -58,8 +58,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The highlight builds, sizes and places its popup.
+    // The highlight builds, sizes and places its popup; the tether keeps it
+    // on the screen as it follows the ring.
     friend class TBoardHighlight;
+    friend class TPopupTether;
 
     // The first top-level window captioned Caption whose "Tag" property is
     // Tag (absent counts as 0); menus and tooltips are not windows here.
@@ -73,6 +75,7 @@ private:
     // Grows the popup to at least Least and makes its size the minimum.
     void ApplyMinimumOuterSize(const QSize &least);
     void CreateControls(int memoHeight, const QStringList &lines);
+    // Within the screen that the highlight's ring stands on.
     void KeepOnScreen();
 
     QMargins Frame();
