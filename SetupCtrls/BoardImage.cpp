@@ -330,8 +330,20 @@ void TBoardImage::KeepPopupsBeside()
 void TBoardImage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!TDesignMode::Active())
-        WatchWindowPaints();
+    if (TDesignMode::Active())
+        return;
+    WatchWindowPaints();
+    HoldWindowFocus();
+}
+
+// A window activated with no focus of its own gives it to its first tab
+// stop, a ring, which would then open its popup at Enter or Space with no
+// mark to show why.  The photograph holds the focus instead, as no tab stop:
+// the first Tab goes on to the first ring.
+void TBoardImage::HoldWindowFocus()
+{
+    if (!window()->focusWidget())
+        setFocus(Qt::OtherFocusReason);
 }
 
 // A window paints as it is exposed, and at the update requests that follow.

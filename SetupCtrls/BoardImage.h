@@ -112,6 +112,7 @@ private:
     bool SettlePlace();
     void KeepPopupsBeside();
     void WatchWindowPaints();
+    void HoldWindowFocus();
     bool WindowPaintBegins(const QEvent *event) const;
     void PrepareFirstPaint();
     QSize ParentOuterSize() const;
