@@ -497,8 +497,8 @@ void TBoardHighlight::ShowPopup()
     if (FPopup) {
         if (FPopup->isHidden())
             FPinned = false;
-        KeepPopupBeside();
         FPopup->show();
+        KeepPopupBeside();
         FPopup->raise();
         return;
     }

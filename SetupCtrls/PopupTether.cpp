@@ -12,9 +12,11 @@ void TPopupTether::Tie(const TPopupForm *popup, const QPoint &ring)
 }
 
 // A popup found somewhere else than it was put has been moved by the user.
+// A hidden one is left where it is, as the window system may not take a new
+// place for it before it is shown: it follows once it is.
 void TPopupTether::Follow(TPopupForm *popup, const QPoint &ring)
 {
-    if (!FTied)
+    if (!FTied || popup->isHidden())
         return;
     const QPoint standing = WindowFrame::OuterGeometry(popup).topLeft();
     if (standing != FPlaced)

@@ -13,8 +13,9 @@ class TPopupTether
 public:
     // The popup has just been placed for the ring at Ring (screen coordinates).
     void Tie(const TPopupForm *popup, const QPoint &ring);
-    // Moves the popup by as far as the ring, now at Ring, has moved since, and
-    // keeps it on the screen.  Nothing before the popup has been tied.
+    // Moves the shown popup by as far as the ring, now at Ring, has moved
+    // since, and keeps it on the screen.  Nothing before the popup has been
+    // tied, or while it is hidden.
     void Follow(TPopupForm *popup, const QPoint &ring);
 
 private:

@@ -8,13 +8,7 @@ source "$(dirname "$0")/lib/session.bash"
 ensure_display "$@"
 
 rounds=${RXLINE_E2E_EXIT_ROUNDS:-10}
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-on_exit "kill $wm_pid 2>/dev/null"
-for _ in $(seq 1 50); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
+start_window_manager
 
 for round in $(seq 1 "$rounds"); do
   start_program

@@ -40,6 +40,11 @@ ensure_display() {
 }
 
 start_session() {
+  start_window_manager
+  start_program "$@"
+}
+
+start_window_manager() {
   openbox >/dev/null 2>&1 &
   wm_pid=$!
   on_exit "kill $wm_pid 2>/dev/null"
@@ -49,7 +54,6 @@ start_session() {
     wmctrl -m >/dev/null 2>&1 && break
     sleep 0.1
   done
-  start_program "$@"
 }
 
 # Starts the program (again) with the given arguments: sets app_pid.  A check
