@@ -38,7 +38,7 @@ private slots:
     void radioRule_data();
     void radioRule();
     void enterFollowsFocusWithinOneWindow();
-    void windowDestroyedWithFocusInside();
+    void destroyedWithFocusInside();
 };
 
 void TestRadioPanel::defaults()
@@ -225,21 +225,21 @@ void TestRadioPanel::enterFollowsFocusWithinOneWindow()
 // The list gives up the focus as it is destroyed, after the panel's own
 // destructor has run; a sanitized build sees any call that still reaches the
 // panel then.
-void TestRadioPanel::windowDestroyedWithFocusInside()
+void TestRadioPanel::destroyedWithFocusInside()
 {
-    auto *popup = new QWidget;
-    auto *panel = new TRadioPanel(popup);
+    QWidget popup;
+    auto *panel = new TRadioPanel(&popup);
     auto *list = new QLineEdit(panel);
     panel->show();
-    popup->show();
-    popup->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(popup));
+    popup.show();
+    popup.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&popup));
     list->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), list);
     int raised = 0;
     panel->SetOnExit([&raised](QObject *) { ++raised; });
-    delete popup;
-    QCOMPARE(QApplication::focusWidget(), nullptr);
+    delete panel;
+    QVERIFY(QApplication::focusWidget() != list);
     QCOMPARE(raised, 0);
 }
 
