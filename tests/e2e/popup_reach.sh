@@ -37,21 +37,13 @@ hover_ring() {
 # Walks the pointer from where it is to X2 Y2, one pixel per step, Delay
 # seconds apart, in one run of xdotool.
 walk() {
-  local steps
-  steps=$(python3 - "$1" "$2" "$3" "$4" "$5" <<'EOF'
-import sys
-x, y, x2, y2 = map(int, sys.argv[1:5])
-delay = sys.argv[5]
-out = []
-while (x, y) != (x2, y2):
-    x += (x2 > x) - (x2 < x)
-    y += (y2 > y) - (y2 < y)
-    out += ["mousemove", str(x), str(y), "sleep", delay]
-print(" ".join(out))
-EOF
-)
-  # shellcheck disable=SC2086
-  xdotool $steps
+  local x=$1 y=$2 x2=$3 y2=$4 delay=$5 steps=()
+  while [ "$x" -ne "$x2" ] || [ "$y" -ne "$y2" ]; do
+    x=$((x + (x2 > x) - (x2 < x)))
+    y=$((y + (y2 > y) - (y2 < y)))
+    steps+=(mousemove "$x" "$y" sleep "$delay")
+  done
+  xdotool "${steps[@]}"
 }
 
 is_open() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
