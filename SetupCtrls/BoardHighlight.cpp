@@ -1,12 +1,15 @@
 #include "SetupCtrls/BoardHighlight.h"
 
-#include "SetupCtrls/AccessibleFactory.h"
-#include "SetupCtrls/AccessibleNotice.h"
+#include "SetupCtrls/AccessibleFactory_p.h"
+#include "SetupCtrls/AccessibleNotice_p.h"
 #include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/DesignMode.h"
-#include "SetupCtrls/HighlightMenu.h"
+#include "SetupCtrls/DesignMode_p.h"
+#include "SetupCtrls/FocusIndication_p.h"
+#include "SetupCtrls/HighlightMenu_p.h"
+#include "SetupCtrls/PointerPath_p.h"
+#include "SetupCtrls/PopupTether_p.h"
 #include "SetupCtrls/PopupForm.h"
-#include "SetupCtrls/PropertyChange.h"
+#include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "platform/Application.h"
 #include "platform/MaximisedPlace.h"
@@ -97,14 +100,17 @@ QString IdentifierForm(const QString &s)
 
 TBoardHighlight::TBoardHighlight(QWidget *parent)
     : QWidget(parent)
+    , FFocusIndication(new TFocusIndication(this))
+    , FPointerPath(new TPointerPath(this))
+    , FPopupTether(std::make_unique<TPopupTether>())
 {
     TAccessibleFactory::Install();
     // In the window's tab chain, but a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
     resize(DefaultSize);
     SetHighlightType(htSettings);
-    connect(&FPointerPath, &TPointerPath::Arrived, this, &TBoardHighlight::PointerReachedPopup);
-    connect(&FPointerPath, &TPointerPath::Strayed, this, [this] {
+    connect(FPointerPath, &TPointerPath::Arrived, this, &TBoardHighlight::PointerReachedPopup);
+    connect(FPointerPath, &TPointerPath::Strayed, this, [this] {
         if (FPopup && !FPinned)
             FPopup->close();
     });
@@ -140,6 +146,13 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
     FIdleStrength = scheme.Idle;
     FLitStrength = scheme.Lit;
     FGlowStrength = scheme.Glow;
+    update();
+}
+
+void TBoardHighlight::SetRingColor(TColor value)
+{
+    if (value & 0xFF000000 || !StoreChange(FRingColor, value))
+        return;
     update();
 }
 
@@ -259,7 +272,7 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
     }
     painter.drawImage(0, 0, ChosenImage());
     painter.end();
-    FFocusIndication.Draw();
+    FFocusIndication->Draw();
 }
 
 void TBoardHighlight::PrepareOnFirstPaint(qreal ratio)
@@ -398,7 +411,7 @@ void TBoardHighlight::MouseLeave(bool relayed, const TBoardHighlight *left)
 // cross; leaving the ring any other way closes the popup at once.
 void TBoardHighlight::PointerGone(const TBoardHighlight *left)
 {
-    if (!FPointerPath.Follow(left->ScreenRect(), FPopup->frameGeometry(), QCursor::pos()))
+    if (!FPointerPath->Follow(left->ScreenRect(), FPopup->frameGeometry(), QCursor::pos()))
         FPopup->close();
 }
 
@@ -523,7 +536,7 @@ void TBoardHighlight::BuildPopup()
     FPopup->SetOnClose([this](QObject *sender) { PopupClosed(sender); });
     FPopup->CreateControls(panel ? panel->MemoHeight() : PlainMemoHeight, panel ? panel->Lines() : QStringList());
     FPopup->KeepOnScreen();
-    FPopupTether.Tie(FPopup, ScreenRect().topLeft());
+    FPopupTether->Tie(FPopup, ScreenRect().topLeft());
     FPopup->show();
     if (panel)
         panel->TakeFirstFocus();
@@ -551,12 +564,12 @@ QPoint TBoardHighlight::PopupPosition(const QPoint &laidOut) const
 void TBoardHighlight::KeepPopupBeside()
 {
     if (FPopup)
-        FPopupTether.Follow(FPopup, ScreenRect().topLeft());
+        FPopupTether->Follow(FPopup, ScreenRect().topLeft());
 }
 
 void TBoardHighlight::PopupClosed(QObject *)
 {
-    FPointerPath.Stop();
+    FPointerPath->Stop();
     CheckMenuEntry(false);
     if (FPopup)
         FPopup->SetCloseOnLeave(false);

@@ -6,9 +6,6 @@
 
 #include "SetupCtrls/SetupTypes.h"
 
-#include "SetupCtrls/FocusIndication.h"
-#include "SetupCtrls/PointerPath_p.h"
-#include "SetupCtrls/PopupTether_p.h"
 #include "platform/Color.h"
 
 #include <QImage>
@@ -16,9 +13,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QMenuBar;
 class TBoardImage;
 class TPopupForm;
+class TFocusIndication;
+class TPointerPath;
+class TPopupTether;
 class TRadioPanel;
 
 class TBoardHighlight : public QWidget
@@ -38,7 +40,13 @@ public:
 
     void SetCreatePopup(bool value) { FCreatePopup = value; }
     // Values outside the enumeration are refused: they name no colour scheme.
+    // A new kind brings its own ring colour, replacing one set before.
     void SetHighlightType(THighlightType value);
+    /// The ring's colour, 0x00BBGGRR, in place of its kind's, for a
+    /// photograph on which the kind's colour would hardly show.  Set after
+    /// HighlightType and before the first paint, which renders the ring's
+    /// images once; a system colour (top bit set) is refused.
+    void SetRingColor(TColor value);
     // A panel already linked to another group is refused without a message.
     void SetRadioPanel(TRadioPanel *value);
     void SetTitle(const QString &value);
@@ -162,8 +170,9 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
-    TFocusIndication FFocusIndication{this};
-    TPointerPath FPointerPath;
-    TPopupTether FPopupTether;
+    // Owned by the control.
+    TFocusIndication *FFocusIndication;
+    TPointerPath *FPointerPath;
+    std::unique_ptr<TPopupTether> FPopupTether;
     TNotifyEvent FOnClick;
 };

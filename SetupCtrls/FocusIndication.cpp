@@ -1,11 +1,13 @@
-#include "SetupCtrls/FocusIndication.h"
+#include "SetupCtrls/FocusIndication_p.h"
 
 #include <QPainter>
 #include <QWidget>
 
 TFocusIndication::TFocusIndication(QWidget *control)
-    : FControl(control)
-{ }
+    : QObject(control)
+    , FControl(control)
+{
+}
 
 void TFocusIndication::Draw() const
 {

@@ -5,11 +5,15 @@
 // click or from its window's activation, so the mark shows where the
 // keyboard has put the focus.
 
+#include <QObject>
+
 class QWidget;
 
-class TFocusIndication
+class TFocusIndication : public QObject
 {
+    Q_OBJECT
 public:
+    // Control owns it.
     explicit TFocusIndication(QWidget *control);
 
     // Paints the mark over the control while it has the focus.
