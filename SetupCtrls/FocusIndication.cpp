@@ -6,8 +6,7 @@
 TFocusIndication::TFocusIndication(QWidget *control)
     : QObject(control)
     , FControl(control)
-{
-}
+{ }
 
 void TFocusIndication::Draw() const
 {

@@ -8,9 +8,7 @@ ensure_display "$@"
 start_session
 
 main=$(wait_window '^Setup$') || fail "no main window"
-help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
-close_window "$help"
-wait_gone '^Instructions for Settings utility$' || fail "help window stayed"
+close_help_window
 
 # Activated by a click on the photograph, away from the rings.
 board_point "$main" 100 300

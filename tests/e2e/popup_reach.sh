@@ -9,22 +9,12 @@ ensure_display "$@"
 start_session
 
 main=$(wait_window '^Setup$') || fail "no main window"
-wait_window '^Instructions for Settings utility$' 50 >/dev/null || fail "help window did not appear"
-help=$(wait_window '^Instructions for Settings utility$')
-close_window "$help"
-wait_gone '^Instructions for Settings utility$' || fail "help window stayed"
+close_help_window
 
 # The rings' centres in the photograph, with the titles of their popups.
 rings=("205 30 Interrupt Enable" "468 40 Interrupt Enable" "303 41 Buffer Enabling")
 
 park() { xdotool mousemove 5 1000; sleep 0.3; }
-
-# Outer rectangle of a window: sets OX OY OW OH.
-outer_geometry() {
-  client_geometry "$1"
-  frame_extents "$1"
-  OX=$((X - FL)) OY=$((Y - FT)) OW=$((W + FL + FR)) OH=$((H + FT + FB))
-}
 
 # Hovers a ring and waits for its popup: sets RX RY (the ring's centre) and popup.
 hover_ring() {

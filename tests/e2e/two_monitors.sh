@@ -12,16 +12,7 @@ xrandr --setmonitor RIGHT 1280/338x1024/270+1280+0 none >/dev/null
 start_program
 
 main=$(wait_window '^Setup$') || fail "no main window"
-help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
-close_window "$help"
-wait_gone '^Instructions for Settings utility$' || fail "help window stayed"
-
-# Outer rectangle of a window: sets OX OY OW OH.
-outer_geometry() {
-  client_geometry "$1"
-  frame_extents "$1"
-  OX=$((X - FL)) OY=$((Y - FT)) OW=$((W + FL + FR)) OH=$((H + FT + FB))
-}
+close_help_window
 
 # Restores the main window at X,Y and hovers the Buffer Enabling ring: sets
 # RX RY (the ring's centre) and the popup's outer rectangle.

@@ -120,6 +120,21 @@ client_geometry() {
   H=$(awk '/Height:/ {print $2}' <<<"$info")
 }
 
+# Closes the help window that opens by itself after the start.
+close_help_window() {
+  local help
+  help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
+  close_window "$help"
+  wait_gone '^Instructions for Settings utility$' || fail "help window stayed"
+}
+
+# Outer rectangle of a window, its frame included: sets OX OY OW OH.
+outer_geometry() {
+  client_geometry "$1"
+  frame_extents "$1"
+  OX=$((X - FL)) OY=$((Y - FT)) OW=$((W + FL + FR)) OH=$((H + FT + FB))
+}
+
 # Frame extents the window manager put around a window: sets FL FR FT FB.
 frame_extents() {
   local extents
