@@ -87,13 +87,15 @@ void TPointerPath::Look()
         emit Arrived();
     } else if (FFrom.contains(pointer)) {
         Stop();
-    } else if (!FArea.containsPoint(pointer, Qt::OddEvenFill)) {
-        Stop();
-        emit Strayed();
-    } else if (CameNearer(pointer)) {
+    } else if (CameNearer(pointer) && FArea.containsPoint(pointer, Qt::OddEvenFill)) {
         FSinceNearer.restart();
-    } else if (FSinceNearer.elapsed() >= GraceMs) {
+    } else if (Strays(pointer)) {
         Stop();
         emit Strayed();
     }
+}
+
+bool TPointerPath::Strays(const QPoint &pointer) const
+{
+    return !FArea.containsPoint(pointer, Qt::OddEvenFill) || FSinceNearer.elapsed() >= GraceMs;
 }

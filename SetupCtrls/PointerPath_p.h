@@ -41,6 +41,8 @@ signals:
 private:
     void Look();
     bool CameNearer(const QPoint &pointer);
+    // Out of the area, or too long without coming nearer.
+    bool Strays(const QPoint &pointer) const;
 
     QRect FFrom;
     QRect FTo;
