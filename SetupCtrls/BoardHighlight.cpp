@@ -6,10 +6,13 @@
 #include "SetupCtrls/DesignMode_p.h"
 #include "SetupCtrls/FocusIndication_p.h"
 #include "SetupCtrls/HighlightMenu_p.h"
+#include "SetupCtrls/PointerPath_p.h"
 #include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/PopupTether_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "platform/Application.h"
+#include "platform/MaximisedPlace.h"
 #include "platform/PaintTarget.h"
 #include "platform/Rounding.h"
 #include "platform/WindowFrame.h"
@@ -99,12 +102,19 @@ QString IdentifierForm(const QString &s)
 TBoardHighlight::TBoardHighlight(QWidget *parent)
     : QWidget(parent)
     , FFocusIndication(new TFocusIndication(this))
+    , FPointerPath(new TPointerPath(this))
+    , FPopupTether(std::make_unique<TPopupTether>())
 {
     TAccessibleFactory::Install();
     // In the window's tab chain, but a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
     resize(DefaultSize);
     SetHighlightType(htSettings);
+    connect(FPointerPath, &TPointerPath::Arrived, this, &TBoardHighlight::PointerReachedPopup);
+    connect(FPointerPath, &TPointerPath::Strayed, this, [this] {
+        if (FPopup && !FPinned)
+            FPopup->close();
+    });
 }
 
 // The popup goes first, while the highlight it reports to is still whole.
@@ -345,7 +355,7 @@ void TBoardHighlight::enterEvent(QEnterEvent *)
 void TBoardHighlight::leaveEvent(QEvent *)
 {
     if (!TDesignMode::Active())
-        MouseLeave(false);
+        MouseLeave(false, this);
 }
 
 // The press belongs to the ring, so that its release can make a click.
@@ -386,20 +396,39 @@ void TBoardHighlight::MouseEnter(bool relayed)
         ForEachMember([](TBoardHighlight *member) { member->MouseEnter(true); });
 }
 
-void TBoardHighlight::MouseLeave(bool relayed)
+void TBoardHighlight::MouseLeave(bool relayed, const TBoardHighlight *left)
 {
     if (!FHot)
         return;
     if (FPopup && !FPinned) {
-        if (FPopup->frameGeometry().contains(QCursor::pos())) {
-            FPopup->SetCloseOnLeave(true);
-            Pin();
-        } else {
-            FPopup->close();
-        }
+        if (FPopup->frameGeometry().contains(QCursor::pos()))
+            PointerReachedPopup();
+        else
+            PointerGone(left);
     }
     if (!relayed)
-        ForEachMember([](TBoardHighlight *member) { member->MouseLeave(true); });
+        ForEachMember([left](TBoardHighlight *member) { member->MouseLeave(true, left); });
+}
+
+// On its way to a popup that stands apart, the pointer is given time to
+// cross; leaving the ring any other way closes the popup at once.
+void TBoardHighlight::PointerGone(const TBoardHighlight *left)
+{
+    if (!FPointerPath->Follow(left->ScreenRect(), FPopup->frameGeometry(), QCursor::pos()))
+        FPopup->close();
+}
+
+void TBoardHighlight::PointerReachedPopup()
+{
+    if (!FPopup || FPinned)
+        return;
+    FPopup->SetCloseOnLeave(true);
+    Pin();
+}
+
+QRect TBoardHighlight::ScreenRect() const
+{
+    return QRect(mapToGlobal(QPoint()), size());
 }
 
 void TBoardHighlight::Click()
@@ -412,7 +441,7 @@ void TBoardHighlight::Press()
 {
     MouseEnter(false);
     Click();
-    MouseLeave(false);
+    MouseLeave(false, this);
 }
 
 // A popup shown again keeps the focus where it was last left, and a panel's
@@ -514,6 +543,7 @@ void TBoardHighlight::ShowPopup()
         if (FPopup->isHidden())
             FPinned = false;
         FPopup->show();
+        KeepPopupBeside();
         FPopup->raise();
         return;
     }
@@ -538,6 +568,7 @@ void TBoardHighlight::BuildPopup()
     FPopup->SetOnClose([this](QObject *sender) { PopupClosed(sender); });
     FPopup->CreateControls(panel ? panel->MemoHeight() : PlainMemoHeight, panel ? panel->Lines() : QStringList());
     FPopup->KeepOnScreen();
+    FPopupTether->Tie(FPopup, ScreenRect().topLeft());
     FPopup->show();
     if (panel)
         panel->TakeFirstFocus();
@@ -548,20 +579,29 @@ void TBoardHighlight::BuildPopup()
 
 // With a panel the popup stands where the panel was laid out, moved as far as
 // the board image has moved since; without one it stands below the board
-// image.  The board image's place in its window is taken as a screen place.
+// image.  These places were drawn as screen places for the window maximised
+// on the primary screen, and they go with the window wherever it is.
 QPoint TBoardHighlight::PopupPosition(const QPoint &laidOut) const
 {
     const QWidget *owner = parentWidget();
     const QPoint origin = owner ? owner->pos() : QPoint();
+    const QPoint shift = TMaximisedPlace::ShiftOf(window());
     if (!FRadioPanel)
-        return origin + QPoint(0, (owner ? owner->height() : 0) + PlainPopupGap);
+        return shift + origin + QPoint(0, (owner ? owner->height() : 0) + PlainPopupGap);
     if (const TBoardImage *board = BoardParent())
-        return origin - QPoint(board->OriginLeft(), board->OriginTop()) + laidOut;
-    return origin;
+        return shift + origin - QPoint(board->OriginLeft(), board->OriginTop()) + laidOut;
+    return shift + origin;
+}
+
+void TBoardHighlight::KeepPopupBeside()
+{
+    if (FPopup)
+        FPopupTether->Follow(FPopup, ScreenRect().topLeft());
 }
 
 void TBoardHighlight::PopupClosed(QObject *)
 {
+    FPointerPath->Stop();
     CheckMenuEntry(false);
     if (FPopup)
         FPopup->SetCloseOnLeave(false);
@@ -613,7 +653,7 @@ void TBoardHighlight::MenuItemClick(QObject *sender)
     }
     MouseEnter(false);
     Pin();
-    MouseLeave(false);
+    MouseLeave(false, this);
 }
 
 void TBoardHighlight::PreviousButtonClick(QObject *)

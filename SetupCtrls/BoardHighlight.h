@@ -13,10 +13,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QMenuBar;
 class TBoardImage;
 class TPopupForm;
 class TFocusIndication;
+class TPointerPath;
+class TPopupTether;
 class TRadioPanel;
 
 class TBoardHighlight : public QWidget
@@ -109,7 +113,12 @@ private:
     static void ShadeEllipse(QImage &image, int w, int h, TColor color, float strength, bool whiteCore);
 
     void MouseEnter(bool relayed);
-    void MouseLeave(bool relayed);
+    // Left is the member the pointer has left.
+    void MouseLeave(bool relayed, const TBoardHighlight *left);
+    // The pointer has left Left for somewhere outside the popup.
+    void PointerGone(const TBoardHighlight *left);
+    void PointerReachedPopup();
+    QRect ScreenRect() const;
     void Click();
     void Pin();
     void PinAndFocus();
@@ -149,6 +158,8 @@ private:
 
     void BuildPopup();
     QPoint PopupPosition(const QPoint &laidOut) const;
+    // Moves a built popup along with the ring, wherever the ring has gone.
+    void KeepPopupBeside();
     void Walk(int step);
 
     QImage FIdleImage;
@@ -175,5 +186,7 @@ private:
     bool FPopupActive = false;
     // Owned by the control.
     TFocusIndication *FFocusIndication;
+    TPointerPath *FPointerPath;
+    std::unique_ptr<TPopupTether> FPopupTether;
     TNotifyEvent FOnClick;
 };

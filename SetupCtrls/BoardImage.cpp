@@ -5,6 +5,7 @@
 #include "SetupCtrls/DesignMode_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
 #include "platform/Color.h"
+#include "platform/MaximisedPlace.h"
 #include "platform/Rounding.h"
 #include "platform/WindowFrame.h"
 
@@ -305,7 +306,16 @@ bool TBoardImage::SettlePlace()
         FOriginTop = y();
         FPainted = true;
     }
-    return FCenterOnForm && CentreOnWindow();
+    if (!FCenterOnForm || !CentreOnWindow())
+        return false;
+    KeepPopupsBeside();
+    return true;
+}
+
+void TBoardImage::KeepPopupsBeside()
+{
+    for (TBoardHighlight *ring : findChildren<TBoardHighlight *>(QString(), Qt::FindDirectChildrenOnly))
+        ring->KeepPopupBeside();
 }
 
 // A paint of the photograph comes with a paint of its window: the window is
@@ -320,8 +330,20 @@ bool TBoardImage::SettlePlace()
 void TBoardImage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!TDesignMode::Active())
-        WatchWindowPaints();
+    if (TDesignMode::Active())
+        return;
+    WatchWindowPaints();
+    HoldWindowFocus();
+}
+
+// A window activated with no focus of its own gives it to its first tab
+// stop, a ring, which would then open its popup at Enter or Space with no
+// mark to show why.  The photograph holds the focus instead, as no tab stop:
+// the first Tab goes on to the first ring.
+void TBoardImage::HoldWindowFocus()
+{
+    if (!window()->focusWidget())
+        setFocus(Qt::OtherFocusReason);
 }
 
 // A window paints as it is exposed, and at the update requests that follow.
@@ -329,6 +351,7 @@ void TBoardImage::WatchWindowPaints()
 {
     QWidget *form = window();
     form->installEventFilter(this);
+    TMaximisedPlace::Watch(form);
     if (QWindow *handle = form->windowHandle())
         handle->installEventFilter(this);
 }
@@ -341,6 +364,7 @@ bool TBoardImage::WindowPaintBegins(const QEvent *event) const
     return handle && handle->isExposed() && isVisible();
 }
 
+// The popups go with the rings when the window moves.
 bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
 {
     if (WindowPaintBegins(event)) {
@@ -348,6 +372,8 @@ bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
             SettlePlace();
         else
             PrepareFirstPaint();
+    } else if (event->type() == QEvent::Move && watched == window()) {
+        KeepPopupsBeside();
     }
     return QWidget::eventFilter(watched, event);
 }

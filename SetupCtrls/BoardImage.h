@@ -112,7 +112,9 @@ private:
     bool PaletteCheck();
     bool CentreOnWindow();
     bool SettlePlace();
+    void KeepPopupsBeside();
     void WatchWindowPaints();
+    void HoldWindowFocus();
     bool WindowPaintBegins(const QEvent *event) const;
     void PrepareFirstPaint();
     QSize ParentOuterSize() const;

@@ -11,6 +11,6 @@ class QWidget;
 struct TCalibDisplay {
     QComboBox **ChannelBox = nullptr; // item N shows channel N
     QPushButton **RunButton = nullptr; // starts and stops a run
-    QWidget **HideControl = nullptr; // hidden at the start of every pass
+    QWidget **HideControl = nullptr; // hidden while a run goes on, the run's progress in its place
     void **Reserved = nullptr; // kept for the program's own use, never read
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The focus mark of the rings and jumper drawings: a dotted outline in the
-// palette's highlight colour, drawn over the control's prepared image.  As on
-// the desktop the program was made for, it shows only once the keyboard has
-// moved the focus, so that a window activated with the mouse looks as it
-// always did.
+// palette's highlight colour, drawn over the control's prepared image while,
+// and only while, the control has the focus.  Neither takes the focus from a
+// click or from its window's activation, so the mark shows where the
+// keyboard has put the focus.
 
 #include <QObject>
 
@@ -13,16 +13,12 @@ class TFocusIndication : public QObject
 {
     Q_OBJECT
 public:
-    // Follows how the focus comes to Control, which owns it.
+    // Control owns it.
     explicit TFocusIndication(QWidget *control);
 
     // Paints the mark over the control while it has the focus.
     void Draw() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *FControl;
-    bool FByKeyboard = false;
 };

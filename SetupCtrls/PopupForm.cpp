@@ -41,6 +41,14 @@ int IntoRange(int start, int length, int low, int high)
     return start;
 }
 
+// A ring that stands on no screen at all goes by the screen of its window.
+const QScreen *RingScreen(const QWidget *ring)
+{
+    if (const QScreen *screen = QGuiApplication::screenAt(ring->mapToGlobal(ring->rect().center())))
+        return screen;
+    return ring->screen();
+}
+
 } // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight *highlight)
@@ -50,7 +58,14 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
 {
     TAccessibleFactory::Install();
     setFont(highlight->window()->font());
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TPopupForm::FocusWindowChanged);
+    FFocusWindowWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, &TPopupForm::FocusWindowChanged);
+}
+
+// The window goes before the QObject part that Qt disconnects in, and with it
+// the focus: the signal would reach a popup that is no longer one.
+TPopupForm::~TPopupForm()
+{
+    disconnect(FFocusWindowWatch);
 }
 
 QWidget *TPopupForm::FindWindow(const QString &caption, int tag)
@@ -172,7 +187,7 @@ QPushButton *TPopupForm::AddButton(const char *name, const QString &caption, con
 
 void TPopupForm::KeepOnScreen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = RingScreen(FHighlight);
     if (!screen)
         return;
     const QRect area = screen->geometry();

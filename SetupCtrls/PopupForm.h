@@ -34,6 +34,7 @@ public:
     // The highlight owns the popup; the popup is a tool window of the
     // highlight's window.
     explicit TPopupForm(TBoardHighlight *highlight);
+    ~TPopupForm() override;
 
     const TNotifyEvent &OnClose() const { return FOnClose; }
     const TNotifyEvent &OnActivate() const { return FOnActivate; }
@@ -57,8 +58,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The highlight builds, sizes and places its popup.
+    // The highlight builds, sizes and places its popup; the tether keeps it
+    // on the screen as it follows the ring.
     friend class TBoardHighlight;
+    friend class TPopupTether;
 
     // The first top-level window captioned Caption whose "Tag" property is
     // Tag (absent counts as 0); menus and tooltips are not windows here.
@@ -72,6 +75,7 @@ private:
     // Grows the popup to at least Least and makes its size the minimum.
     void ApplyMinimumOuterSize(const QSize &least);
     void CreateControls(int memoHeight, const QStringList &lines);
+    // Within the screen that the highlight's ring stands on.
     void KeepOnScreen();
 
     QMargins Frame();
@@ -82,6 +86,7 @@ private:
     void PointerLeft();
     void CloseKeepingWindow();
     void FocusWindowChanged(QWindow *now);
+    QMetaObject::Connection FFocusWindowWatch;
 
     TBoardHighlight *FHighlight;
     bool FCloseOnLeave = false;

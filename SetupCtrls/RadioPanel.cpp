@@ -21,7 +21,15 @@ TRadioPanel::TRadioPanel(QWidget *parent)
     // panel stays in view so that its controls can be drawn.
     if (!TDesignMode::Active())
         hide();
-    connect(qApp, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
+}
+
+// Qt drops the connection only once the QObject part is destroyed, and the
+// children, destroyed before that, give up the focus on their way out: the
+// signal would reach a panel that is no longer one.
+TRadioPanel::~TRadioPanel()
+{
+    disconnect(FFocusWatch);
 }
 
 void TRadioPanel::SetFinalAnchors(TAnchors value)

@@ -48,6 +48,7 @@ public:
     void SetBevelWidth(int value);
 
     explicit TRadioPanel(QWidget *parent = nullptr);
+    ~TRadioPanel() override;
 
     const TRadioPanelChangeEvent &OnRadioChange() const { return FOnRadioChange; }
     // Handed to the popup window, which raises them with itself as Sender.
@@ -90,6 +91,7 @@ private:
 
     static constexpr QSize DefaultSize{194, 100};
     void FocusChanged(QWidget *old, QWidget *now);
+    QMetaObject::Connection FFocusWatch;
     bool Contains(const QWidget *widget) const;
 
     bool FRadioEnabled = false;

@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/ClickBinding.h"
+#include "SetupCtrls/HintStandIn_p.h"
 #include "SetupCtrls/MenuCaption.h"
 #include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/SheetCommands_p.h"
@@ -237,10 +238,22 @@ void TSetupSupporter::StartCalibration()
     SetCalibrating(true);
 }
 
+// However a run ends, what its passes hid comes back.
 void TSetupSupporter::SetCalibrating(bool value)
 {
-    if (StoreChange(FCalibrating, value))
-        UpdateTimer();
+    if (!StoreChange(FCalibrating, value))
+        return;
+    FPasses = 0;
+    if (!value)
+        RestoreHiddenControls();
+    UpdateTimer();
+}
+
+void TSetupSupporter::RestoreHiddenControls()
+{
+    for (std::size_t i = 0; i < FCalibDisplays.size(); ++i)
+        if (QWidget *control = ControlAt(FCalibDisplays[i].HideControl))
+            THintStandIn::Restore(control);
 }
 
 void TSetupSupporter::StopCalibration()
@@ -287,9 +300,12 @@ void TSetupSupporter::CalibrationPass()
         ReportMissingReader();
         return;
     }
+    //: Stands where a calibration run hides its hint, while the run goes on;
+    //: %1 counts the passes over all channels.
+    const QString progress = tr("Reading the channels, pass %1").arg(++FPasses);
     for (std::size_t i = 0; i < FCalibDisplays.size(); ++i)
         if (QWidget *control = ControlAt(FCalibDisplays[i].HideControl))
-            control->hide();
+            THintStandIn::Replace(control, progress);
     // One usable channel is enough to keep the pass from failing, so the flag
     // is set once for the whole pass.
     bool itsAllBad = true;

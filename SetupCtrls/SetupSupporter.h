@@ -139,6 +139,7 @@ private:
     void CalibrationPass();
     void ReportMissingReader();
     void ReportTotalFailure();
+    void RestoreHiddenControls();
     void GiveRunButtons(const TNotifyEvent &handler, const QString &caption);
 
     QString FCompanyName;
@@ -159,6 +160,8 @@ private:
     bool FBuilt = false;
     bool FHelpPending = false;
     bool FCalibrating = false;
+    // The passes of the present run.
+    int FPasses = 0;
     TTimerWindow *FTimer = nullptr;
     // The main window owns these and may free them first.
     QPointer<QLabel> FHeaderLabel;

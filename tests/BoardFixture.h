@@ -20,6 +20,8 @@ class BoardFixture
 public:
     // Where the pointer rests when a test does not put it anywhere: off every window.
     static constexpr QPoint Away{790, 590};
+    // Where the window stands when it is not maximised.
+    static constexpr QPoint RestoredAt{400, 0};
 
     explicit BoardFixture(const QStringList &menuCaptions = {QStringLiteral("&File"), QStringLiteral("&Help")})
     {
@@ -39,9 +41,7 @@ public:
         photo.fill(qRgb(40, 90, 30));
         Board->Picture()->SetGraphic(std::make_unique<TBitmapGraphic>(photo));
         Board->SetMenu(Menu);
-        // Right of where the popups open, so that a pointer position names
-        // one window only.
-        Window.move(400, 0);
+        Window.move(RestoredAt);
         Window.resize(640, 480);
     }
 
@@ -68,6 +68,19 @@ public:
     bool Show()
     {
         Window.show();
+        return Painted();
+    }
+
+    // Maximised, as the card's window starts: the popups stand where the
+    // layout puts them on the screen.
+    bool ShowMaximised()
+    {
+        Window.showMaximized();
+        return Painted() && QTest::qWaitFor([this] { return Window.frameGeometry().topLeft() == QPoint(); });
+    }
+
+    bool Painted()
+    {
         return QTest::qWaitForWindowExposed(&Window) && QTest::qWaitFor([this] { return Board->Painted(); });
     }
 

@@ -9,7 +9,7 @@ class TBoardHighlightTestAccess
 {
 public:
     static void MouseEnter(TBoardHighlight *highlight, bool relayed) { highlight->MouseEnter(relayed); }
-    static void MouseLeave(TBoardHighlight *highlight, bool relayed) { highlight->MouseLeave(relayed); }
+    static void MouseLeave(TBoardHighlight *highlight, bool relayed) { highlight->MouseLeave(relayed, highlight); }
     static void Click(TBoardHighlight *highlight) { highlight->Click(); }
     static void ClearHot(TBoardHighlight *highlight) { highlight->ClearHot(); }
     static void SetPopupActive(TBoardHighlight *highlight, bool value, bool relay)

@@ -438,7 +438,7 @@ private slots:
         Press(Qt::Key_Escape);
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        QCOMPARE(QApplication::focusWidget(), ring);
+        QTRY_COMPARE(QApplication::focusWidget(), ring);
 
         // The second ring of the group opens the popup the first one built.
         QVERIFY(TabTo(Child<TBoardHighlight>("IENHighlight2")));
@@ -637,16 +637,31 @@ private slots:
         QCOMPARE(TBoardHighlightTestAccess::GlowImage(ring), glow);
     }
 
-    // A window activated with the mouse shows no mark, and a click leaves
-    // the focus where it was.
-    void mouseShowsNoFocusMark()
+    // The activated window gives no ring the focus: Space and Enter open
+    // nothing, and the first Tab goes to the first ring and shows its mark,
+    // which goes with the focus.
+    void activationGivesNoRingTheFocus()
     {
-        auto *ring = Child<TBoardHighlight>("IENHighlight1");
-        QTRY_VERIFY(ring->ImagesReady());
-        ring->setFocus(Qt::ActiveWindowFocusReason);
-        QCOMPARE(ring->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 TBoardHighlightTestAccess::IdleImage(ring));
+        auto *first = Child<TBoardHighlight>("IENHighlight1");
+        QTRY_VERIFY(first->ImagesReady());
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>("BoardImage1"));
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Return);
+        QCOMPARE(OpenPopups(QStringLiteral("Interrupt Enable")) + OpenPopups(QStringLiteral("Buffer Enabling")), 0);
 
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        const QImage idle = TBoardHighlightTestAccess::IdleImage(first);
+        QVERIFY(first->grab().toImage().convertToFormat(QImage::Format_RGB32) != idle);
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>("IENHighlight2"));
+        QCOMPARE(first->grab().toImage().convertToFormat(QImage::Format_RGB32), idle);
+    }
+
+    // A click on a drawing leaves the focus where it was; the drawing shows
+    // the mark once the focus is on it.
+    void clickLeavesFocusOnTheList()
+    {
         Child<TBoardHighlight>("BENHighlight")->Press();
         auto *jumper = Child<TThreeJumper>("ClockJumper");
         QTRY_COMPARE(QApplication::focusWidget(), Child<QWidget>("ClockBox"));

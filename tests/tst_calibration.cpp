@@ -6,6 +6,7 @@
 #include "tests/TimerWindowTestAccess.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -58,6 +59,8 @@ private slots:
     void withoutReadingHandler();
     void pass_data();
     void pass();
+    void hiddenControlComesBack_data();
+    void hiddenControlComesBack();
     void withoutDisplays();
     void retryThenCancel();
     void buttonsWhenRunEnds_data();
@@ -169,6 +172,7 @@ void TestCalibration::pass()
     });
     FSupporter->StartCalibration();
     QTRY_COMPARE(FBegun, 1);
+    const bool hiddenInRun = FFirst->Hide->isHidden() && FSecond->Hide->isHidden();
     FSupporter->StopCalibration();
 
     QList<int> expected;
@@ -189,8 +193,60 @@ void TestCalibration::pass()
             QCOMPARE(box->itemText(i),
                      i < channels ? Line(i, QStringLiteral("reading %1").arg(i)) : QStringLiteral("old %1").arg(i));
     }
-    QVERIFY(FFirst->Hide->isHidden());
-    QVERIFY(FSecond->Hide->isHidden());
+    // A failure has ended the run before the pass was seen.
+    QCOMPARE(hiddenInRun, !failure);
+    QVERIFY(!FFirst->Hide->isHidden());
+    QVERIFY(!FSecond->Hide->isHidden());
+}
+
+// While a run goes on, its progress stands where the hidden control was; the
+// control comes back however the run ends.  One the program hid itself stays
+// hidden, with nothing in its place.
+void TestCalibration::hiddenControlComesBack_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("hiddenBefore");
+    QTest::newRow("stopped") << QStringLiteral("stop") << false;
+    QTest::newRow("failure cancelled") << QStringLiteral("cancel") << false;
+    QTest::newRow("running flag cleared") << QStringLiteral("clear") << false;
+    QTest::newRow("hidden by the program") << QStringLiteral("stop") << true;
+}
+
+void TestCalibration::hiddenControlComesBack()
+{
+    QFETCH(QString, ending);
+    QFETCH(bool, hiddenBefore);
+    FOwner->show();
+    QWidget *hint = FFirst->Hide;
+    hint->setObjectName(QStringLiteral("Hint"));
+    hint->setGeometry(8, 8, 244, 13);
+    hint->setVisible(!hiddenBefore);
+    const bool failing = ending == QLatin1String("cancel");
+    int passes = 0;
+    FSupporter->SetOnGetCalibString([&](QObject *, quint8 channel, bool &itsAllBad) {
+        passes += channel == 0;
+        itsAllBad = failing && passes == 3;
+        return QStringLiteral("x");
+    });
+    FSupporter->StartCalibration();
+    QTRY_COMPARE(passes, 2);
+    auto *standIn = FOwner->findChild<QLabel *>(QStringLiteral("HintProgress"));
+    QVERIFY(hint->isHidden());
+    QCOMPARE(standIn && standIn->isVisible(), !hiddenBefore);
+    if (!hiddenBefore) {
+        QCOMPARE(standIn->geometry(), hint->geometry());
+        QCOMPARE(standIn->text(), QStringLiteral("Reading the channels, pass 2"));
+    }
+
+    if (ending == QLatin1String("stop"))
+        FSupporter->StopCalibration();
+    else if (ending == QLatin1String("clear"))
+        FSupporter->SetCalibrating(false);
+    else
+        QTRY_COMPARE(FBoxes.size(), 1);
+    QVERIFY(!FSupporter->Calibrating());
+    QCOMPARE(hint->isHidden(), hiddenBefore);
+    QVERIFY(!standIn || standIn->isHidden());
 }
 
 void TestCalibration::withoutDisplays()

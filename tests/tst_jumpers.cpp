@@ -27,6 +27,13 @@ std::unique_ptr<TJumperControl> Make(const QString &kind, int state, QWidget *pa
     return jumper;
 }
 
+// A window activated with no focus of its own gives it to its first tab
+// stop, a jumper here, which then shows the focus mark; the host keeps it.
+void KeepFocusOff(QWidget &host)
+{
+    host.setFocus();
+}
+
 QImage Face(QWidget &widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -300,6 +307,7 @@ void TestJumpers::swapOfWidthAndHeight()
     QWidget host;
     host.resize(60, 60);
     auto *jumper = new TTwoJumper(&host);
+    KeepFocusOff(host);
     if (paintedBefore) {
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -577,6 +585,7 @@ void TestJumpers::tinySizes()
     QWidget host;
     host.resize(60, 60);
     auto *jumper = Make(kind, 1, &host).release();
+    KeepFocusOff(host);
     jumper->resize(size);
     jumper->SetOrientation(TOrientationType(orientation));
     host.show();

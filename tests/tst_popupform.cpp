@@ -47,7 +47,7 @@ private slots:
     {
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
-        QVERIFY(fixture.Show());
+        QVERIFY(fixture.ShowMaximised());
         TBoardHighlightTestAccess::MouseEnter(highlight, false);
 
         TPopupForm *popup = highlight->Popup();
@@ -141,7 +141,7 @@ private slots:
                                               {QStringLiteral("First line"), QStringLiteral("Second line")});
         panel->SetFinalAnchors(finalAnchors);
         highlight->SetRadioPanel(panel);
-        QVERIFY(fixture.Show());
+        QVERIFY(fixture.ShowMaximised());
         TBoardHighlightTestAccess::MouseEnter(highlight, false);
 
         TPopupForm *popup = highlight->Popup();
@@ -166,7 +166,7 @@ private slots:
         fixture.Board->SetCenterOnForm(true);
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
         highlight->SetRadioPanel(fixture.AddPanel(QRect(285, 222, 180, 99)));
-        QVERIFY(fixture.Show());
+        QVERIFY(fixture.ShowMaximised());
         const QPoint moved = fixture.Board->pos() - QPoint(100, 50);
         QVERIFY(moved != QPoint());
         TBoardHighlightTestAccess::MouseEnter(highlight, false);
@@ -190,7 +190,7 @@ private slots:
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
         highlight->SetRadioPanel(fixture.AddPanel(QRect(laidOut, QSize(180, 99))));
-        QVERIFY(fixture.Show());
+        QVERIFY(fixture.ShowMaximised());
         TBoardHighlightTestAccess::MouseEnter(highlight, false);
         TPopupForm *popup = highlight->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
@@ -198,6 +198,44 @@ private slots:
         const QRect screen = Screen();
         QCOMPARE(expected.x() < 0 ? frame.right() : frame.left(), expected.x() < 0 ? screen.right() : expected.x());
         QCOMPARE(expected.y() < 0 ? frame.bottom() : frame.top(), expected.y() < 0 ? screen.bottom() : expected.y());
+    }
+
+    // Wherever the restored window stands, a popup built there stands from
+    // its ring as it does in the maximised window, and follows the window.
+    void popupStandsBesideItsRing_data()
+    {
+        QTest::addColumn<QPoint>("windowAt");
+        QTest::newRow("top left") << QPoint(0, 0);
+        QTest::newRow("right and down") << QPoint(150, 120);
+        QTest::newRow("partly off the left") << QPoint(-60, 40);
+    }
+
+    void popupStandsBesideItsRing()
+    {
+        QFETCH(QPoint, windowAt);
+        const QPoint fromRing = PopupFromRing([](BoardFixture &) {});
+        const QPoint follow(30, 20);
+        QPoint followed;
+        const QPoint restored = PopupFromRing([&](BoardFixture &fixture) { MoveRestored(fixture, windowAt); },
+                                              [&](BoardFixture &fixture, TPopupForm *popup) {
+                                                  MoveRestored(fixture, windowAt + follow);
+                                                  followed = popup->frameGeometry().topLeft() - RingAt(fixture);
+                                              });
+        QCOMPARE(restored, fromRing);
+        QCOMPARE(followed, fromRing);
+    }
+
+    void popupFollowingTheWindowStaysOnTheScreen()
+    {
+        BoardFixture fixture;
+        TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
+        highlight->SetRadioPanel(fixture.AddPanel(QRect(285, 222, 180, 99)));
+        QVERIFY(fixture.ShowMaximised());
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
+        TPopupForm *popup = highlight->Popup();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        MoveRestored(fixture, QPoint(Screen().width() - 100, 0));
+        QCOMPARE(popup->frameGeometry().right(), Screen().right());
     }
 
     // A hidden popup comes back where the user left it, unpinned, with the
@@ -396,6 +434,8 @@ private slots:
         TBoardHighlightTestAccess::MouseEnter(highlight, false);
         TPopupForm *popup = highlight->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
+        // Off the main window, which would take the pointer here.
+        popup->move(10, 300);
         QCursor::setPos(popup->StatusMemo()->mapToGlobal(QPoint(5, 5)));
         TBoardHighlightTestAccess::MouseLeave(highlight, false);
         QVERIFY(popup->CloseOnLeave());
@@ -481,6 +521,43 @@ private slots:
         QVERIFY(WaitActive(&fixture.Window));
         QCOMPARE(heard, (QStringList{QStringLiteral("activate"), QStringLiteral("deactivate")}));
         QCOMPARE(senders, (QList<QObject *>{popup, popup}));
+    }
+
+private:
+    static QPoint RingAt(BoardFixture &fixture)
+    {
+        return fixture.Board->findChild<TBoardHighlight *>()->mapToGlobal(QPoint());
+    }
+
+    // Restored, with its frame's top-left corner at At.
+    static void MoveRestored(BoardFixture &fixture, const QPoint &at)
+    {
+        if (fixture.Window.isMaximized()) {
+            fixture.Window.showNormal();
+            QVERIFY(
+                QTest::qWaitFor([&] { return fixture.Window.frameGeometry().topLeft() == BoardFixture::RestoredAt; }));
+        }
+        fixture.Window.move(at);
+        QVERIFY(QTest::qWaitFor([&] { return fixture.Window.frameGeometry().topLeft() == at; }));
+    }
+
+    // Where the popup of a ring stands from the ring, once Prepare has put
+    // the maximised window where it should be; Then is given the popup.
+    template <typename Prepare, typename Then = void (*)(BoardFixture &, TPopupForm *)>
+    static QPoint PopupFromRing(
+        Prepare prepare, Then then = [](BoardFixture &, TPopupForm *) {})
+    {
+        BoardFixture fixture;
+        TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
+        highlight->SetRadioPanel(fixture.AddPanel(QRect(285, 222, 180, 99)));
+        if (!fixture.ShowMaximised())
+            return QPoint(-1, -1);
+        prepare(fixture);
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
+        TPopupForm *popup = highlight->Popup();
+        const QPoint fromRing = popup->frameGeometry().topLeft() - RingAt(fixture);
+        then(fixture, popup);
+        return fromRing;
     }
 };
 

@@ -38,6 +38,7 @@ private slots:
     void radioRule_data();
     void radioRule();
     void enterFollowsFocusWithinOneWindow();
+    void destroyedWithFocusInside();
 };
 
 void TestRadioPanel::defaults()
@@ -219,6 +220,27 @@ void TestRadioPanel::enterFollowsFocusWithinOneWindow()
     button->setFocus();
     list->setFocus();
     QCOMPARE(log, QStringList({"enter", "exit", "enter"}));
+}
+
+// The list gives up the focus as it is destroyed, after the panel's own
+// destructor has run; a sanitized build sees any call that still reaches the
+// panel then.
+void TestRadioPanel::destroyedWithFocusInside()
+{
+    QWidget popup;
+    auto *panel = new TRadioPanel(&popup);
+    auto *list = new QLineEdit(panel);
+    panel->show();
+    popup.show();
+    popup.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    int raised = 0;
+    panel->SetOnExit([&raised](QObject *) { ++raised; });
+    delete panel;
+    QVERIFY(QApplication::focusWidget() != list);
+    QCOMPARE(raised, 0);
 }
 
 QTEST_MAIN(TestRadioPanel)

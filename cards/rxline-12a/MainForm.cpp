@@ -152,7 +152,6 @@ void TMainForm::SetSupStartButtonClick(QObject *)
 void TMainForm::SetSupStopButtonClick(QObject *)
 {
     SetSup->StopCalibration();
-    FUi->CalibHint->show();
 }
 
 void TMainForm::DeadCardButtonClick(QObject *)

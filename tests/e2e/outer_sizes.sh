@@ -10,13 +10,6 @@ source "$(dirname "$0")/lib/session.bash"
 ensure_display "$@"
 start_session
 
-# Outer rectangle of a window: sets OX OY OW OH.
-outer_geometry() {
-  client_geometry "$1"
-  frame_extents "$1"
-  OX=$((X - FL)) OY=$((Y - FT)) OW=$((W + FL + FR)) OH=$((H + FT + FB))
-}
-
 # Top-left corner of the photograph on the screen: sets BX BY.  The
 # photograph is the one large non-white area of the main window's client
 # area below the title line.

@@ -105,6 +105,9 @@ item() {
   echo "$line"
 }
 
+# The hint above the list, before any run.
+crop hint-idle "$calib" 0 0 260 28
+
 # The channels settle one after another, 0.3 s each: early in the run the
 # first is read while the last is still settling; later every one is read.
 run_button
@@ -112,6 +115,9 @@ sleep 0.4
 last=$(item 7)
 first=$(item 0)
 screenshot calibration-running
+# The run's progress stands where the hint was.
+crop hint-running "$calib" 0 0 260 28
+same_crop hint-idle hint-running && fail "the hint's place shows no progress during the run"
 [ "$last" = $'Channel 7\tsettling' ] || fail "last channel early in the run: $last"
 [[ "$first" == $'Channel 0\toffset +3 LSB, gain -0.12 %, sample '* ]] || fail "first channel early in the run: $first"
 sleep 2.5
@@ -142,6 +148,18 @@ first=$(item 0); sleep 0.5; second=$(item 0)
 [[ "$first" == *offset* ]] || fail "no reading after Retry: $first"
 [ "$first" != "$second" ] || fail "the run did not resume after Retry"
 xdotool search --onlyvisible --name '^Total A/D failure$' >/dev/null 2>&1 && fail "failure box came back"
+
+# Cancel in the failure box ends the run, and the hint comes back.
+dead_card_button
+box=$(wait_window '^Total A/D failure$' 30) || fail "no failure box for the second dead card"
+xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Return
+wait_gone '^Total A/D failure$' || fail "Cancel did not close the failure box"
+sleep 0.3
+crop hint-after-cancel "$calib" 0 0 260 28
+same_crop hint-idle hint-after-cancel || fail "the hint did not come back after Cancel"
+screenshot calibration-cancelled
+run_button
 
 # Closing the main window in the middle of the run ends the program cleanly.
 close_window "$main"

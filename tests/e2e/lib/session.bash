@@ -40,6 +40,11 @@ ensure_display() {
 }
 
 start_session() {
+  start_window_manager
+  start_program "$@"
+}
+
+start_window_manager() {
   openbox >/dev/null 2>&1 &
   wm_pid=$!
   on_exit "kill $wm_pid 2>/dev/null"
@@ -49,7 +54,6 @@ start_session() {
     wmctrl -m >/dev/null 2>&1 && break
     sleep 0.1
   done
-  start_program "$@"
 }
 
 # Starts the program (again) with the given arguments: sets app_pid.  A check
@@ -126,6 +130,21 @@ client_geometry() {
   Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
   W=$(awk '/Width:/ {print $2}' <<<"$info")
   H=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# Closes the help window that opens by itself after the start.
+close_help_window() {
+  local help
+  help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
+  close_window "$help"
+  wait_gone '^Instructions for Settings utility$' || fail "help window stayed"
+}
+
+# Outer rectangle of a window, its frame included: sets OX OY OW OH.
+outer_geometry() {
+  client_geometry "$1"
+  frame_extents "$1"
+  OX=$((X - FL)) OY=$((Y - FT)) OW=$((W + FL + FR)) OH=$((H + FT + FB))
 }
 
 # Frame extents the window manager put around a window: sets FL FR FT FB.
