@@ -368,7 +368,7 @@ void TBoardHighlight::MouseEnter(bool relayed)
 {
     if (FHot)
         return;
-    FHot = true;
+    StoreHot(true);
     update();
     if (FCreatePopup)
         ShowPopup();
@@ -394,8 +394,26 @@ void TBoardHighlight::MouseLeave(bool relayed)
 
 void TBoardHighlight::Click()
 {
-    TApplication::Raise(FOnClick, this);
+    RaiseClick();
     Pin();
+}
+
+void TBoardHighlight::RaiseClick()
+{
+    TApplication::RaiseWithSignal(
+        this, [this] { emit clicked(); }, FOnClick, this);
+}
+
+void TBoardHighlight::StoreHot(bool value)
+{
+    if (StoreChange(FHot, value))
+        TApplication::Guarded([&] { emit hotChanged(value); });
+}
+
+void TBoardHighlight::StorePinned(bool value)
+{
+    if (StoreChange(FPinned, value))
+        TApplication::Guarded([&] { emit pinnedChanged(value); });
 }
 
 void TBoardHighlight::Press()
@@ -408,7 +426,7 @@ void TBoardHighlight::Press()
 void TBoardHighlight::Pin()
 {
     if (FPopup) {
-        FPinned = true;
+        StorePinned(true);
         CheckMenuEntry(true);
     }
     ForEachMember([](TBoardHighlight *member) { member->PinAndFocus(); });
@@ -446,20 +464,21 @@ void TBoardHighlight::PinAndFocus()
 {
     if (!FPopup)
         return;
-    FPinned = true;
+    StorePinned(true);
     CheckMenuEntry(true);
     FPopup->activateWindow();
 }
 
 void TBoardHighlight::ClearHot()
 {
-    FHot = false;
+    StoreHot(false);
     update();
 }
 
 void TBoardHighlight::SetPopupActive(bool value, bool relay)
 {
-    FPopupActive = value;
+    if (StoreChange(FPopupActive, value))
+        TApplication::Guarded([&] { emit popupActiveChanged(value); });
     raise();
     update();
     if (relay)
@@ -473,21 +492,23 @@ void TBoardHighlight::ShowPopup()
 {
     if (FPopup) {
         if (FPopup->isHidden())
-            FPinned = false;
+            StorePinned(false);
         FPopup->show();
         FPopup->raise();
+        TApplication::Guarded([&] { emit popupOpened(); });
         return;
     }
     // Another member of the group, or any window so captioned and tagged, has it.
     if (TPopupForm::FindWindow(FPopupCaption, FHighlightType))
         return;
     BuildPopup();
+    TApplication::Guarded([&] { emit popupOpened(); });
 }
 
 void TBoardHighlight::BuildPopup()
 {
     FPopup = new TPopupForm(this);
-    FPinned = false;
+    StorePinned(false);
     TRadioPanel *panel = FRadioPanel;
     const QPoint laidOut = panel ? FPopup->TakeIn(panel) : QPoint();
     if (!panel)

@@ -27,6 +27,9 @@ class TBoardHighlight : public QWidget
     Q_PROPERTY(SetupTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(bool Hot READ Hot NOTIFY hotChanged)
+    Q_PROPERTY(bool Pinned READ Pinned NOTIFY pinnedChanged)
+    Q_PROPERTY(bool PopupActive READ PopupActive NOTIFY popupActiveChanged)
 
 public:
     bool CreatePopup() const { return FCreatePopup; }
@@ -65,6 +68,13 @@ public:
     TPopupForm *Popup() const;
     QMenuBar *HostMenu() const;
 
+signals:
+    void clicked();
+    void popupOpened();
+    void hotChanged(bool hot);
+    void pinnedChanged(bool pinned);
+    void popupActiveChanged(bool active);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -94,6 +104,9 @@ private:
     void MouseEnter(bool relayed);
     void MouseLeave(bool relayed);
     void Click();
+    void RaiseClick();
+    void StoreHot(bool value);
+    void StorePinned(bool value);
     void Pin();
     void PinAndFocus();
     void ClearHot();

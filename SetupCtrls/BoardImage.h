@@ -80,6 +80,9 @@ public:
     int OriginLeft() const { return FOriginLeft; }
     int OriginTop() const { return FOriginTop; }
 
+signals:
+    void guideStarted();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

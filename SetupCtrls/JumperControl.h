@@ -49,6 +49,9 @@ public:
     // The size a new one has, turned upright for a vertical orientation.
     QSize sizeHint() const override;
 
+signals:
+    void clicked();
+
 protected:
     // HorizontalSize is the size of a new one, which lies horizontally.
     TJumperControl(QWidget *parent, QSize horizontalSize);

@@ -224,7 +224,12 @@ void TPopupForm::FocusWindowChanged(QWindow *now)
     if (mine == FFormActive)
         return;
     FFormActive = mine;
-    TApplication::Raise(mine ? FOnActivate : FOnDeactivate, this);
+    if (mine)
+        TApplication::RaiseWithSignal(
+            this, [this] { emit activated(); }, FOnActivate, this);
+    else
+        TApplication::RaiseWithSignal(
+            this, [this] { emit deactivated(); }, FOnDeactivate, this);
 }
 
 // Esc does what Done does; a list whose choices are open closes them first.
@@ -239,6 +244,7 @@ void TPopupForm::keyPressEvent(QKeyEvent *event)
 // Accepting hides the window; it is never destroyed on close.
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
-    TApplication::Raise(FOnClose, this);
+    TApplication::RaiseWithSignal(
+        this, [this] { emit closed(); }, FOnClose, this);
     event->accept();
 }

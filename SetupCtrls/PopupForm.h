@@ -50,6 +50,11 @@ public:
     QPushButton *DoneButton() const { return FDoneButton; }
     QPlainTextEdit *StatusMemo() const { return FStatusMemo; }
 
+signals:
+    void activated();
+    void deactivated();
+    void closed();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -17,6 +17,7 @@ class TTwoJumper;
 class TRadioPanel : public QWidget
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("SetupCtrls/TwoJumper.h")
     Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE SetRadioEnabled)
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
     Q_PROPERTY(int MemoHeight READ MemoHeight WRITE SetMemoHeight)
@@ -69,6 +70,11 @@ public:
 
     // Whether a popup has taken the panel in.
     bool InPopup() const { return FInPopup; }
+
+signals:
+    void radioChanged(TTwoJumper *jumper);
+    void focusEntered();
+    void focusExited();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -111,7 +111,7 @@ void TSetupSupporter::CreateSupportWindows()
     }
     FHeaderLabel->setText(found ? tr("%1 Settings Program").arg(cardName + seriesWord)
                                 : tr("No %1 Found").arg(FbSeries ? tr("%1 Series Card").arg(cardName) : cardName));
-    FHelpPending = true;
+    StoreHelpPending(true);
     UpdateTimer();
 }
 
@@ -161,7 +161,11 @@ bool TSetupSupporter::ListCards()
     const auto getNumCards = TELLUX::GetNumCards;
     const std::int32_t count = getNumCards ? getNumCards() : 0;
     const TPCIEvent describe = FOnGetCardString;
-    return FPCIForm->FillListing(count, [this, &describe](std::int32_t index) { return describe(this, index); });
+    return FPCIForm->FillListing(count, [this, &describe](std::int32_t index) {
+        QString description = describe(this, index);
+        emit cardDescribed(index, description);
+        return description;
+    });
 }
 
 void TSetupSupporter::ConnectCloseButton(QPushButton *button)
@@ -205,7 +209,7 @@ void TSetupSupporter::TimerTick()
             FHelpForm->show();
             FHelpForm->raise();
         }
-        FHelpPending = false;
+        StoreHelpPending(false);
         UpdateTimer();
     } else if (FCalibrating) {
         CalibrationPass();
@@ -229,8 +233,16 @@ void TSetupSupporter::StartCalibration()
 
 void TSetupSupporter::SetCalibrating(bool value)
 {
-    if (StoreChange(FCalibrating, value))
-        UpdateTimer();
+    if (!StoreChange(FCalibrating, value))
+        return;
+    TApplication::Guarded([&] { emit calibratingChanged(value); });
+    UpdateTimer();
+}
+
+void TSetupSupporter::StoreHelpPending(bool value)
+{
+    if (StoreChange(FHelpPending, value))
+        TApplication::Guarded([&] { emit helpPendingChanged(value); });
 }
 
 void TSetupSupporter::StopCalibration()
@@ -272,6 +284,7 @@ void TSetupSupporter::CalibrationPass()
 {
     if (FOnBeginCalib)
         FOnBeginCalib(this);
+    emit calibrationPassBegun();
     const TCalibEvent read = FOnGetCalibString;
     if (!read) {
         ReportMissingReader();
@@ -283,8 +296,11 @@ void TSetupSupporter::CalibrationPass()
     // One usable channel is enough to keep the pass from failing, so the flag
     // is set once for the whole pass.
     bool itsAllBad = true;
-    for (int channel = 0; channel < FChannels; ++channel)
-        ShowChannel(quint8(channel), read(this, quint8(channel), itsAllBad));
+    for (int channel = 0; channel < FChannels; ++channel) {
+        const QString reading = read(this, quint8(channel), itsAllBad);
+        ShowChannel(quint8(channel), reading);
+        emit channelRead(quint8(channel), reading);
+    }
     if (itsAllBad)
         ReportTotalFailure();
 }

@@ -32,6 +32,8 @@ class TSetupSupporter : public QObject
     Q_PROPERTY(quint8 Channels READ Channels WRITE SetChannels)
     Q_PROPERTY(bool ChangeButtons READ ChangeButtons WRITE SetChangeButtons)
     Q_PROPERTY(bool bSeries READ bSeries WRITE SetbSeries)
+    Q_PROPERTY(bool Calibrating READ Calibrating WRITE SetCalibrating NOTIFY calibratingChanged)
+    Q_PROPERTY(bool HelpPending READ HelpPending NOTIFY helpPendingChanged)
 
 public:
     const QString &CompanyName() const { return FCompanyName; }
@@ -118,6 +120,13 @@ public:
     // CardNameB when UseCardNameB is set, else CardNameA.
     QString CardName() const;
 
+signals:
+    void cardDescribed(qint32 cardIndex, const QString &description);
+    void calibrationPassBegun();
+    void channelRead(quint8 channel, const QString &reading);
+    void calibratingChanged(bool calibrating);
+    void helpPendingChanged(bool pending);
+
 private:
     // The tests' seam, defined only in their sources.
     friend class TSetupSupporterTestAccess;
@@ -136,6 +145,7 @@ private:
     bool ListCards();
     void ConnectCloseButton(QPushButton *button);
     void TimerTick();
+    void StoreHelpPending(bool value);
     void CalibrationPass();
     void ReportMissingReader();
     void ReportTotalFailure();

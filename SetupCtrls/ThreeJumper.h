@@ -8,7 +8,7 @@
 class TThreeJumper : public TJumperControl
 {
     Q_OBJECT
-    Q_PROPERTY(SetupTypes::TJumperState JumperState READ JumperState WRITE SetJumperState)
+    Q_PROPERTY(SetupTypes::TJumperState JumperState READ JumperState WRITE SetJumperState NOTIFY jumperStateChanged)
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
 
 public:
@@ -21,6 +21,9 @@ public:
     void SetAllowOpen(bool value);
 
     explicit TThreeJumper(QWidget *parent = nullptr);
+
+signals:
+    void jumperStateChanged(SetupTypes::TJumperState state);
 
 protected:
     void DrawPicture(TGdiCanvas &canvas, int width, int height) override;

@@ -9,13 +9,16 @@
 class TTwoJumper : public TJumperControl
 {
     Q_OBJECT
-    Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
+    Q_PROPERTY(bool Closed READ Closed WRITE SetClosed NOTIFY closedChanged)
 
 public:
     bool Closed() const { return FClosed; }
     void SetClosed(bool value);
 
     explicit TTwoJumper(QWidget *parent = nullptr);
+
+signals:
+    void closedChanged(bool closed);
 
 protected:
     void DrawPicture(TGdiCanvas &canvas, int width, int height) override;

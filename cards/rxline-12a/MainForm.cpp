@@ -82,7 +82,6 @@ void TMainForm::ConnectEvents()
             [this] { TechnicalSupport1Click(FUi->TechnicalSupport1); });
 
     connect(FUi->RangeBox, &QComboBox::activated, this, [this] { RangeBoxChange(FUi->RangeBox); });
-    FUi->RangeJumper->SetOnClick([this](QObject *sender) { RangeJumperClick(sender); });
     FUi->RangePanel->SetOnEnter([this](QObject *sender) { RangePanelEnter(sender); });
 
     TClickBinding::SetOnClick(FUi->RunButton, SetSup->OnStartButtonClick());

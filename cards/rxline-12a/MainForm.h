@@ -31,7 +31,6 @@ public:
     void TechnicalSupport1Click(QObject *sender);
 
     void RangeBoxChange(QObject *sender);
-    void RangeJumperClick(QObject *sender);
     void RangePanelEnter(QObject *sender);
 
     void SetSupBeginCalib(QObject *sender);
@@ -41,6 +40,10 @@ public:
     void DeadCardButtonClick(QObject *sender);
     // The calibration popup closing ends a run that nobody could see or stop.
     void CalibPanelHide(QObject *sender);
+
+public slots:
+    // Connected to the drawing's click in the form.
+    void RangeJumperClick(QObject *sender = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
