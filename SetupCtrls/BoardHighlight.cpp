@@ -406,14 +406,12 @@ void TBoardHighlight::RaiseClick()
 
 void TBoardHighlight::StoreHot(bool value)
 {
-    if (StoreChange(FHot, value))
-        TApplication::Guarded([&] { emit hotChanged(value); });
+    StoreAndNotify(this, FHot, value, &TBoardHighlight::hotChanged);
 }
 
 void TBoardHighlight::StorePinned(bool value)
 {
-    if (StoreChange(FPinned, value))
-        TApplication::Guarded([&] { emit pinnedChanged(value); });
+    StoreAndNotify(this, FPinned, value, &TBoardHighlight::pinnedChanged);
 }
 
 void TBoardHighlight::Press()
@@ -477,8 +475,7 @@ void TBoardHighlight::ClearHot()
 
 void TBoardHighlight::SetPopupActive(bool value, bool relay)
 {
-    if (StoreChange(FPopupActive, value))
-        TApplication::Guarded([&] { emit popupActiveChanged(value); });
+    StoreAndNotify(this, FPopupActive, value, &TBoardHighlight::popupActiveChanged);
     raise();
     update();
     if (relay)

@@ -161,6 +161,7 @@ bool TSetupSupporter::ListCards()
     const auto getNumCards = TELLUX::GetNumCards;
     const std::int32_t count = getNumCards ? getNumCards() : 0;
     const TPCIEvent describe = FOnGetCardString;
+    // As the event's, a slot's exception ends the listing.
     return FPCIForm->FillListing(count, [this, &describe](std::int32_t index) {
         QString description = describe(this, index);
         emit cardDescribed(index, description);
@@ -233,16 +234,13 @@ void TSetupSupporter::StartCalibration()
 
 void TSetupSupporter::SetCalibrating(bool value)
 {
-    if (!StoreChange(FCalibrating, value))
-        return;
-    TApplication::Guarded([&] { emit calibratingChanged(value); });
-    UpdateTimer();
+    if (StoreAndNotify(this, FCalibrating, value, &TSetupSupporter::calibratingChanged))
+        UpdateTimer();
 }
 
 void TSetupSupporter::StoreHelpPending(bool value)
 {
-    if (StoreChange(FHelpPending, value))
-        TApplication::Guarded([&] { emit helpPendingChanged(value); });
+    StoreAndNotify(this, FHelpPending, value, &TSetupSupporter::helpPendingChanged);
 }
 
 void TSetupSupporter::StopCalibration()
@@ -282,6 +280,8 @@ void TSetupSupporter::ShowChannel(quint8 channel, const QString &text)
 // display in the middle of a pass.
 void TSetupSupporter::CalibrationPass()
 {
+    // The pass's signals are emitted as its events are raised, unguarded: an
+    // exception from a slot ends the pass as one from a handler does.
     if (FOnBeginCalib)
         FOnBeginCalib(this);
     emit calibrationPassBegun();
