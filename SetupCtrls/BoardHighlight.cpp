@@ -139,6 +139,13 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
     update();
 }
 
+void TBoardHighlight::SetRingColor(TColor value)
+{
+    if (value & 0xFF000000 || !StoreChange(FRingColor, value))
+        return;
+    update();
+}
+
 void TBoardHighlight::SetTitle(const QString &value)
 {
     if (!StoreChange(FTitle, value))

@@ -58,8 +58,14 @@ public:
     /// Sets CreatePopup().
     void SetCreatePopup(bool value) { FCreatePopup = value; }
     /// Sets HighlightType(); values outside the enumeration are refused: they
-    /// name no colour scheme.
+    /// name no colour scheme.  A new kind brings its own ring colour,
+    /// replacing one set before.
     void SetHighlightType(THighlightType value);
+    /// The ring's colour, 0x00BBGGRR, in place of its kind's, for a
+    /// photograph on which the kind's colour would hardly show.  Set after
+    /// HighlightType and before the first paint, which renders the ring's
+    /// images once; a system colour (top bit set) is refused.
+    void SetRingColor(TColor value);
     /// Sets RadioPanel(); a panel already linked to another group is refused
     /// without a message.
     void SetRadioPanel(TRadioPanel *value);
@@ -91,7 +97,8 @@ public:
     /// Title() with what is no letter, digit or "_" left out, and nothing
     /// before its first letter or "_": the stem of the menu entry's object name.
     QString ItemNameStem() const { return FItemNameStem; }
-    /// The ring's colour, 0x00BBGGRR, as HighlightType() gives it.
+    /// The ring's colour, 0x00BBGGRR, as HighlightType() gives it or
+    /// SetRingColor() has set it.
     TColor RingColor() const { return FRingColor; }
     /// Whether the ring is lit.
     bool Hot() const { return FHot; }

@@ -9,6 +9,7 @@ include(CMakePackageConfigHelpers)
 # includes them.  They are installed, documented and checked to compile on
 # their own; the library's other headers end in _p.h and stay here.
 set(SETUPCTRLS_PUBLISHED_HEADERS
+  SetupCtrls/AboutBox.h
   SetupCtrls/BoardHighlight.h
   SetupCtrls/BoardImage.h
   SetupCtrls/CalibDisplay.h
@@ -18,7 +19,10 @@ set(SETUPCTRLS_PUBLISHED_HEADERS
   SetupCtrls/MenuCaption.h
   SetupCtrls/PCIForm.h
   SetupCtrls/PopupForm.h
+  SetupCtrls/ProgramInfo.h
+  SetupCtrls/ProgramShell.h
   SetupCtrls/RadioPanel.h
+  SetupCtrls/SetupMainForm.h
   SetupCtrls/SetupSupporter.h
   SetupCtrls/SetupTypes.h
   SetupCtrls/SupportForm.h
@@ -27,12 +31,9 @@ set(SETUPCTRLS_PUBLISHED_HEADERS
   SetupCtrls/TwoJumper.h
   platform/AnchorKeeper.h
   platform/Color.h
-  platform/FontSubstitutes.h
   platform/GdiCanvas.h
   platform/Graphic.h
-  platform/NoCommandLine.h
   platform/Picture.h
-  platform/WindowFrame.h
 )
 
 foreach(header ${SETUPCTRLS_PUBLISHED_HEADERS})

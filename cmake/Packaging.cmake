@@ -29,23 +29,29 @@ foreach(size 16 24 32 48 64 128 256)
   list(APPEND icon_pngs ${png})
 endforeach()
 
+# The manual page and the AppStream metadata name the project's version; they
+# are made from their templates with nothing else filled in, so the same
+# sources always give the same files.
+set(package_docs ${CMAKE_BINARY_DIR}/package)
+configure_file(${RXLINE_PACKAGE_FILES}/rxline-setup.1.in ${package_docs}/rxline-setup.1 @ONLY)
+configure_file(${RXLINE_PACKAGE_FILES}/${RXLINE_APP_ID}.metainfo.xml.in ${package_docs}/${RXLINE_APP_ID}.metainfo.xml
+               @ONLY)
+
 # Debian wants documents compressed with gzip -9n, which records no time stamp,
 # so every build of the same text gives the same bytes.
 find_program(GZIP gzip REQUIRED)
-set(package_docs ${CMAKE_BINARY_DIR}/package)
-foreach(pair "rxline-setup.1;rxline-setup.1.gz" "changelog;changelog.gz")
-  list(GET pair 0 source)
-  list(GET pair 1 packed)
-  add_custom_command(OUTPUT ${package_docs}/${packed}
+foreach(source ${package_docs}/rxline-setup.1 ${RXLINE_PACKAGE_FILES}/changelog)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${package_docs}/${name}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${package_docs}
-    COMMAND sh -c "${GZIP} -9n < \"$1\" > \"$2\"" pack ${RXLINE_PACKAGE_FILES}/${source} ${package_docs}/${packed}
-    DEPENDS ${RXLINE_PACKAGE_FILES}/${source} VERBATIM)
+    COMMAND sh -c "${GZIP} -9n < \"$1\" > \"$2\"" pack ${source} ${package_docs}/${name}.gz
+    DEPENDS ${source} VERBATIM)
 endforeach()
 add_custom_target(package-files ALL DEPENDS ${icon_pngs}
   ${package_docs}/rxline-setup.1.gz ${package_docs}/changelog.gz)
 
 install(FILES ${RXLINE_PACKAGE_FILES}/${RXLINE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${RXLINE_PACKAGE_FILES}/${RXLINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${package_docs}/${RXLINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${RXLINE_SHARE}/icons DESTINATION ${CMAKE_INSTALL_DATADIR})
 install(FILES ${package_docs}/rxline-setup.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,8 +1,10 @@
 // Fitting the desktop: the platform asked for, the translation that is
-// loaded or left out, menus still found by caption once translated, and the
-// window icon made from the renderings that load.
+// loaded or left out (and never taken from the working directory), menus
+// still found by caption once translated, and the window icon made from the
+// renderings that load.
 
-#include "app/DesktopSession.h"
+#include "SetupCtrls/DesktopSession_p.h"
+#include "SetupCtrls/MenuCaption.h"
 #include "app/MainForm.h"
 #include "platform/Application.h"
 
@@ -122,10 +124,45 @@ private slots:
         QCOMPARE(ItemNames(form->findChild<QMenu *>(QStringLiteral("File1"))), QStringList({"DisplayPCI", "Exit2"}));
     }
 
+    // QTranslator would read a relative folder, or none, from the working
+    // directory; a catalogue planted there under every name the program
+    // could look for is never loaded.
+    void noCatalogueFromTheWorkingDirectory_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("program's catalogues") << QString();
+        QTest::newRow("no folder") << QStringLiteral("");
+        QTest::newRow("working directory") << QStringLiteral(".");
+        QTest::newRow("relative folder") << QStringLiteral("rxline-setup/translations");
+    }
+
+    void noCatalogueFromTheWorkingDirectory()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir planted;
+        const QString catalogue = QStringLiteral(TEST_CATALOGUE_DIR "/tst_desktopsession_de.qm");
+        for (const QString &place :
+             {QStringLiteral("rxline-setup_de.qm"), QStringLiteral("rxline-setup/translations/rxline-setup_de.qm"),
+              QStringLiteral("share/rxline-setup/translations/rxline-setup_de.qm"),
+              QStringLiteral("translations/rxline-setup_de.qm")}) {
+            QVERIFY(QDir(planted.path()).mkpath(QFileInfo(planted.filePath(place)).path()));
+            QVERIFY(QFile::copy(catalogue, planted.filePath(place)));
+        }
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(planted.path()));
+        const bool loaded = folder.isNull() ? TDesktopSession::LoadCatalogues(QLocale(QLocale::German),
+                                                                              QStringLiteral("rxline-setup"))
+                                            : TDesktopSession::LoadTranslation(QLocale(QLocale::German),
+                                                                               QStringLiteral("rxline-setup"), folder);
+        QDir::setCurrent(before);
+        QVERIFY(!loaded);
+        QCOMPARE(TMenuCaption::Text(TMenuCaption::File), QStringLiteral("&File"));
+    }
+
     void iconFromRenderingsThatLoad()
     {
         QTemporaryDir theme;
-        QVERIFY(TDesktopSession::ApplicationIcon(theme.path()).isNull());
+        QVERIFY(TDesktopSession::ApplicationIcon(theme.path(), QStringLiteral("rxline-setup")).isNull());
 
         QVERIFY(QDir(theme.path()).mkpath(QStringLiteral("16x16/apps")));
         QVERIFY(QDir(theme.path()).mkpath(QStringLiteral("32x32/apps")));
@@ -137,7 +174,7 @@ private slots:
         damaged.write("\x89PNG\r\n\x1a\n broken");
         damaged.close();
 
-        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path());
+        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path(), QStringLiteral("rxline-setup"));
         QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16)}));
     }
 };

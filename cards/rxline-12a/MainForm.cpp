@@ -3,35 +3,23 @@
 #include "ui_template.h"
 
 #include "SetupCtrls/ClickBinding.h"
-#include "platform/WindowFrame.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFile>
-#include <QFont>
 #include <QLineEdit>
 
 TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent)
+    : TSetupMainForm(parent)
     , FUi(std::make_unique<Ui::TMainForm>())
 {
     LoadLayout();
-    FormCreate(this);
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::LoadLayout()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
     FUi->setupUi(this);
-
-    QPalette white = FUi->centralwidget->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    FUi->centralwidget->setPalette(white);
-    FUi->centralwidget->setAutoFillBackground(true);
+    ColourRings();
 
     QFile photograph(QStringLiteral(":/rxline-12a.jpg"));
     if (photograph.open(QIODevice::ReadOnly))
@@ -40,7 +28,20 @@ void TMainForm::LoadLayout()
     LoadReferences();
     ConnectEvents();
     StateSimulation();
-    WindowFrame::PlaceRestoredCentred(this);
+    SettleFrame({FUi->centralwidget, FUi->BoardImage1, FUi->Exit2, FUi->Howtousethisprogram1, FUi->TechnicalSupport1,
+                 FUi->Help1});
+}
+
+// The kinds' own blue and red hardly show on this card's dark green board
+// (about 1.2 : 1 and 1.5 : 1 lit); paler tones of both stand out from it as
+// the yellow does.
+void TMainForm::ColourRings()
+{
+    const TColor paleBlue = 0x00FFF0DC;
+    const TColor paleRed = 0x00A0A0FF;
+    for (TBoardHighlight *ring : {FUi->InputsHighlight1, FUi->InputsHighlight2, FUi->CounterHighlight})
+        ring->SetRingColor(paleBlue);
+    FUi->CalibHighlight->SetRingColor(paleRed);
 }
 
 // A form file holds no references between components; they are resolved after
@@ -75,12 +76,6 @@ void TMainForm::LoadSupporter()
 
 void TMainForm::ConnectEvents()
 {
-    connect(FUi->Exit2, &QAction::triggered, this, [this] { Exit2Click(FUi->Exit2); });
-    connect(FUi->Howtousethisprogram1, &QAction::triggered, this,
-            [this] { Howtousethisprogram1Click(FUi->Howtousethisprogram1); });
-    connect(FUi->TechnicalSupport1, &QAction::triggered, this,
-            [this] { TechnicalSupport1Click(FUi->TechnicalSupport1); });
-
     connect(FUi->RangeBox, &QComboBox::activated, this, [this] { RangeBoxChange(FUi->RangeBox); });
     FUi->RangePanel->SetOnEnter([this](QObject *sender) { RangePanelEnter(sender); });
 
@@ -100,26 +95,6 @@ void TMainForm::StateSimulation()
                                  FUi->StatusBar1);
     simulated->setObjectName(QStringLiteral("SimulatedLabel"));
     FUi->StatusBar1->addWidget(simulated);
-}
-
-void TMainForm::FormCreate(QObject *)
-{
-    SetSup->HookIdleAfterPhotograph(FUi->BoardImage1);
-}
-
-void TMainForm::Exit2Click(QObject *)
-{
-    close();
-}
-
-void TMainForm::Howtousethisprogram1Click(QObject *)
-{
-    SetSup->ShowHelp();
-}
-
-void TMainForm::TechnicalSupport1Click(QObject *)
-{
-    SetSup->ShowTechnicalSupport();
 }
 
 void TMainForm::RangeBoxChange(QObject *)
@@ -192,14 +167,4 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == FUi->CalibPanel && event->type() == QEvent::Hide && !event->spontaneous())
         CalibPanelHide(watched);
     return QMainWindow::eventFilter(watched, event);
-}
-
-// Closing the main window ends the run, whatever secondary windows are open.
-void TMainForm::closeEvent(QCloseEvent *event)
-{
-    QMainWindow::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    SetSup->StopCalibration();
-    QCoreApplication::quit();
 }

@@ -12,12 +12,14 @@
 #include "platform/MessageBox.h"
 #include "tests/BoardHighlightTestAccess.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -40,9 +42,12 @@ private slots:
     void menuOrderAndEntries();
     void ringsShadeInTheirKindsColours_data();
     void ringsShadeInTheirKindsColours();
+    void litRingsStandOutFromTheBoard_data();
+    void litRingsStandOutFromTheBoard();
     void supportComponent();
     void rangeListFollowsTheDrawing();
     void runFillsTheListInOrderAndStops();
+    void readingsFitTheirFieldAndList();
     void deadCardAnsweredWithRetryOrCancel_data();
     void deadCardAnsweredWithRetryOrCancel();
     void startPressedTwiceMakesOneRun();
@@ -151,6 +156,9 @@ void tst_RxLine12A::menuOrderAndEntries()
     QCOMPARE(entries(2), QStringList({"&Channel Calibration"}));
     // The two rings of the inputs make one entry.
     QCOMPARE(entries(3), QStringList({"&Analog Inputs", "C&ounter/Timer"}));
+    // The library's frame puts About after the layout's own Help entries.
+    QCOMPARE(entries(4).mid(0, 2), QStringList({"H&ow to use this program", "&Technical Support"}));
+    QCOMPARE(MainMenu()->actions().at(4)->menu()->actions().constLast()->objectName(), QStringLiteral("About1"));
 }
 
 void tst_RxLine12A::ringsShadeInTheirKindsColours_data()
@@ -183,6 +191,57 @@ void tst_RxLine12A::ringsShadeInTheirKindsColours()
              qPrintable(ring));
     if (channel != 1)
         QVERIFY(lean(TBoardHighlightTestAccess::LitImage(highlight)) > 0);
+}
+
+void tst_RxLine12A::litRingsStandOutFromTheBoard_data()
+{
+    QTest::addColumn<QString>("ring");
+    for (const char *ring :
+         {"RangeHighlight", "CalibHighlight", "InputsHighlight1", "InputsHighlight2", "CounterHighlight"})
+        QTest::newRow(ring) << ring;
+}
+
+// Relative luminance of a colour (WCAG 2), from 0 for black to 1 for white.
+static double Luminance(QRgb pixel)
+{
+    const auto linear = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+// Along its line, where the ring's colour weighs three quarters or more, a
+// lit ring differs from the photograph under it by a contrast of 3 : 1 or
+// more (WCAG 1.4.11).
+void tst_RxLine12A::litRingsStandOutFromTheBoard()
+{
+    QFETCH(QString, ring);
+    auto *highlight = FForm->findChild<TBoardHighlight *>(ring);
+    QVERIFY(highlight && highlight->ImagesReady());
+    const QImage lit = TBoardHighlightTestAccess::LitImage(highlight);
+    const QImage board = QImage(QStringLiteral(":/rxline-12a.jpg")).copy(highlight->geometry());
+    double litLuminance = 0;
+    double boardLuminance = 0;
+    int pixels = 0;
+    for (int r = 0; r < lit.height(); ++r) {
+        for (int c = 0; c < lit.width(); ++c) {
+            const double x = 2.0 * c / (lit.width() - 1) - 1;
+            const double y = 2.0 * r / (lit.height() - 1) - 1;
+            if (std::fabs(std::sqrt(x * x + y * y) - 0.875) > 1.0 / 64)
+                continue;
+            litLuminance += Luminance(lit.pixel(c, r));
+            boardLuminance += Luminance(board.pixel(c, r));
+            ++pixels;
+        }
+    }
+    QVERIFY(pixels > 0);
+    litLuminance /= pixels;
+    boardLuminance /= pixels;
+    const double contrast = (std::max(litLuminance, boardLuminance) + 0.05)
+                          / (std::min(litLuminance, boardLuminance) + 0.05);
+    qInfo("%s: lit ring %.3f, board %.3f, contrast %.2f : 1", qPrintable(ring), litLuminance, boardLuminance, contrast);
+    QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("contrast %1 : 1").arg(contrast, 0, 'f', 2)));
 }
 
 void tst_RxLine12A::supportComponent()
@@ -243,6 +302,53 @@ void tst_RxLine12A::runFillsTheListInOrderAndStops()
     QTest::qWait(350);
     QCOMPARE(Items(), items);
     QVERIFY(FBoxes.isEmpty());
+}
+
+// Width of Text as a line edit or a list lays it out in Font, tab stops
+// included.
+static int TextWidth(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    return qCeil(line.naturalTextWidth());
+}
+
+// Every reading shows in full in the field and in the opened list, however
+// long the run has gone on (a sample number of six digits: over a day).
+void tst_RxLine12A::readingsFitTheirFieldAndList()
+{
+    RunInOpenPopup();
+    QTRY_VERIFY(Items().at(7).contains(QStringLiteral("offset")));
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    QStringList readings = Items();
+    const QString sample = QStringLiteral("sample %1").arg(FForm->Converter().Sample());
+    for (QString &reading : readings)
+        reading.replace(sample, QStringLiteral("sample 999999"));
+    CalibBox()->clear();
+    CalibBox()->addItems(readings);
+
+    QLineEdit *field = CalibBox()->lineEdit();
+    // A line edit keeps two pixels free on either side of its text.
+    const int fieldRoom = field->contentsRect().width() - field->textMargins().left() - field->textMargins().right()
+                        - 4;
+    CalibBox()->showPopup();
+    QAbstractItemView *list = CalibBox()->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int row = 0; row < readings.size(); ++row) {
+        const int width = TextWidth(readings[row], field->font());
+        QVERIFY2(width <= fieldRoom,
+                 qPrintable(QStringLiteral("%1 px in a field of %2: %3").arg(width).arg(fieldRoom).arg(readings[row])));
+        const QRect item = list->visualRect(list->model()->index(row, 0));
+        const int listWidth = TextWidth(readings[row], list->font());
+        QVERIFY2(
+            listWidth + 8 <= item.width(),
+            qPrintable(
+                QStringLiteral("%1 px in a list item of %2: %3").arg(listWidth).arg(item.width()).arg(readings[row])));
+    }
+    CalibBox()->hidePopup();
 }
 
 void tst_RxLine12A::deadCardAnsweredWithRetryOrCancel_data()
