@@ -22,16 +22,16 @@ TPCIForm::TPCIForm(QWidget *owner, const QString &cardName)
 
 bool TPCIForm::FillListing(std::int32_t count, const std::function<QString(std::int32_t)> &describe)
 {
-    QStringList entries;
+    FCards.clear();
     const std::int32_t asked = std::min(count, MaxCards);
     for (std::int32_t index = 0; index < asked; ++index) {
         const QString description = describe(index);
         if (!description.isEmpty())
-            entries << MemoText(description);
+            FCards << MemoText(description);
     }
     // Set in one piece, the text opens at its first line; appended entry by
     // entry to a memo on screen, it would follow the end.
-    const bool found = !entries.isEmpty();
-    FPCIMemo->setPlainText(found ? entries.join(QLatin1Char('\n')) : tr("No Card Found"));
+    const bool found = !FCards.isEmpty();
+    FPCIMemo->setPlainText(found ? FCards.join(QLatin1Char('\n')) : tr("No Card Found"));
     return found;
 }

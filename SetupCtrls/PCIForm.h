@@ -4,6 +4,8 @@
 
 #include "SetupCtrls/SupportForm.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <functional>
 
@@ -23,6 +25,9 @@ public:
     QPlainTextEdit *PCIMemo() const { return FPCIMemo; }
     /// The Close button, which hides the window.
     QPushButton *CloseButton() const { return FCloseButton; }
+    /// The card descriptions the listing shows, one entry per card, each as
+    /// its lines joined by "\n"; empty while no card is listed.
+    const QStringList &Cards() const { return FCards; }
 
     /// The most cards ever asked for, whatever count a driver reports: a PCI
     /// system holds at most 256 buses of 32 devices of 8 functions.
@@ -39,4 +44,5 @@ private:
 
     QPlainTextEdit *FPCIMemo = nullptr;
     QPushButton *FCloseButton = nullptr;
+    QStringList FCards;
 };

@@ -22,9 +22,11 @@ set(SETUPCTRLS_PUBLISHED_HEADERS
   SetupCtrls/ProgramInfo.h
   SetupCtrls/ProgramShell.h
   SetupCtrls/RadioPanel.h
+  SetupCtrls/SettingsSheet.h
   SetupCtrls/SetupMainForm.h
   SetupCtrls/SetupSupporter.h
   SetupCtrls/SetupTypes.h
+  SetupCtrls/SheetFile.h
   SetupCtrls/SupportForm.h
   SetupCtrls/TechForm.h
   SetupCtrls/ThreeJumper.h

@@ -35,6 +35,12 @@ class TestDesktopSession : public QObject
         return names;
     }
 
+    // The File menu as the support component and the settings sheet complete it.
+    static QStringList FileItemNames()
+    {
+        return {"DisplayPCI", "PrintSettingsSheet", "SaveSettingsSheet", "", "Exit2"};
+    }
+
     // The main window as the program builds it, shown and painted, with the
     // support component's one-time construction run.
     static std::unique_ptr<TMainForm> ShownForm()
@@ -91,7 +97,7 @@ private slots:
         QCOMPARE(BarTitles(*form), QStringList({"&Datei", "&Einstellungen", "&Hilfe"}));
         // The support component's entry goes first under the translated File menu.
         const auto *file = form->findChild<QMenu *>(QStringLiteral("File1"));
-        QCOMPARE(ItemNames(file), QStringList({"DisplayPCI", "Exit2"}));
+        QCOMPARE(ItemNames(file), FileItemNames());
         QCOMPARE(file->actions().first()->text(), QStringLiteral("Installierte RX-LINE-77(Q)/55Q-Karten anzeigen"));
     }
 
@@ -121,7 +127,7 @@ private slots:
         const auto form = ShownForm();
         QCOMPARE(form->windowTitle(), QStringLiteral("Setup"));
         QCOMPARE(BarTitles(*form), QStringList({"&File", "&Settings", "&Help"}));
-        QCOMPARE(ItemNames(form->findChild<QMenu *>(QStringLiteral("File1"))), QStringList({"DisplayPCI", "Exit2"}));
+        QCOMPARE(ItemNames(form->findChild<QMenu *>(QStringLiteral("File1"))), FileItemNames());
     }
 
     // QTranslator would read a relative folder, or none, from the working

@@ -3,6 +3,7 @@
 #include "ui_template.h"
 
 #include "SetupCtrls/ClickBinding.h"
+#include "SetupCtrls/MenuCaption.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -19,6 +20,10 @@ TMainForm::~TMainForm() = default;
 void TMainForm::LoadLayout()
 {
     FUi->setupUi(this);
+    // The support component and the rings find these two by caption, so
+    // they take it from where those look it up, translated alike.
+    FUi->File1->setTitle(TMenuCaption::Text(TMenuCaption::File));
+    FUi->Help1->setTitle(TMenuCaption::Text(TMenuCaption::Help));
     ColourRings();
 
     QFile photograph(QStringLiteral(":/rxline-12a.jpg"));

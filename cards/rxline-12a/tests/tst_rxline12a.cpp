@@ -6,6 +6,8 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/SettingsSheet.h"
+#include "SetupCtrls/SheetPainter_p.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TimerWindow_p.h"
 #include "platform/Application.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -55,6 +58,7 @@ private slots:
     void closingThePopupEndsTheRun();
     void closingTheWindowEndsTheRun();
     void throwingHandlerEndsTheRunWithOneReport();
+    void settingsSheetFromTheLayout();
 
 private:
     template <typename T = QWidget>
@@ -443,3 +447,39 @@ void tst_RxLine12A::throwingHandlerEndsTheRunWithOneReport()
 
 QTEST_MAIN(tst_RxLine12A)
 #include "tst_rxline12a.moc"
+
+// The sheet comes from the layout alone: a row per menu entry, rings without
+// a panel and a calibration without readings choose nothing, and a run's
+// readings are the calibration's choice.  This program lists no cards.
+void tst_RxLine12A::settingsSheetFromTheLayout()
+{
+    auto titlesAndChoices = [this] {
+        const TSettingsSheet sheet(FForm.get(), *FForm->SetSup);
+        QStringList rows;
+        for (const TSettingsSheet::TSetting &setting : sheet.Settings())
+            rows << setting.Title + '=' + setting.Choice.join('|');
+        return rows;
+    };
+    QStringList file;
+    for (const QAction *entry : MainMenu()->actions().at(0)->menu()->actions())
+        file << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    QCOMPARE(file, QStringList({"&Print Settings Sheet\u2026", "&Save Settings Sheet\u2026", "-", "&Exit"}));
+    QCOMPARE(titlesAndChoices(),
+             QStringList({"Input Range=", "Channel Calibration=", "Analog Inputs=", "Counter/Timer="}));
+
+    const TSettingsSheet sheet(FForm.get(), *FForm->SetSup);
+    QVERIFY(!sheet.ListsCards());
+    QCOMPARE(sheet.Settings()[2].Rings.size(), 2);
+    QImage page(1240, 1754, QImage::Format_RGB32);
+    QPainter painter(&page);
+    TSheetPainter sheetPainter(sheet, 150);
+    sheetPainter.Paint(painter, page.rect());
+    const QList<QRectF> drawings = sheetPainter.DrawingRects();
+    QCOMPARE(drawings.size(), 4);
+    QVERIFY(!drawings[0].isEmpty());
+    QVERIFY(drawings[1].isEmpty() && drawings[2].isEmpty() && drawings[3].isEmpty());
+
+    StartRun();
+    QTRY_COMPARE(Items().size(), 8);
+    QCOMPARE(titlesAndChoices().at(1), "Channel Calibration=" + Items().join('|'));
+}
