@@ -36,6 +36,9 @@ class TBoardHighlight : public QWidget
     /// The group's name, with an "&" before its menu entry's access key; it
     /// captions the popup and the menu entry.  Empty when new.
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    /// The name printed on the card beside the jumper this ring marks, such
+    /// as "JP1", which screen readers say; empty when new.
+    Q_PROPERTY(QString JumperName READ JumperName WRITE SetJumperName)
     /// Whether the ring is lit, from the pointer entering its group until
     /// the group's popup closes.
     Q_PROPERTY(bool Hot READ Hot NOTIFY hotChanged)
@@ -54,6 +57,11 @@ public:
     TRadioPanel *RadioPanel() const;
     /// The group's name, with its "&".
     QString Title() const { return FTitle; }
+    /// The name printed on the card beside the jumper this ring marks, such as
+    /// "JP1"; empty for a ring over no jumper.  Screen readers say it after
+    /// the ring's title, so that rings of one group can be told apart.  It is
+    /// plain text, shown nowhere on the screen, and set once by the layout.
+    QString JumperName() const { return FJumperName; }
 
     /// Sets CreatePopup().
     void SetCreatePopup(bool value) { FCreatePopup = value; }
@@ -71,6 +79,8 @@ public:
     void SetRadioPanel(TRadioPanel *value);
     /// Sets Title(), and with it PopupCaption() and ItemNameStem().
     void SetTitle(const QString &value);
+    /// Sets JumperName(); plain text, set once by the layout.
+    void SetJumperName(const QString &value) { FJumperName = value; }
 
     /// A new ring of the htSettings kind, 65 x 65 logical pixels, reached with
     /// Tab; a click leaves the focus where it is.
@@ -154,6 +164,10 @@ private:
 
     // Whether the group's popup, whichever member built it, is shown and pinned.
     bool GroupPopupPinned() const;
+    // The group's popup, whichever member built it; null before it is built.
+    TPopupForm *GroupPopup() const;
+    // Whether the group's popup is shown.
+    bool GroupPopupShown() const;
     const QImage &IdleImage() const { return FIdleImage; }
     const QImage &GlowImage() const { return FGlowImage; }
     const QImage &LitImage() const { return FLitImage; }
@@ -169,6 +183,7 @@ private:
     void StorePinned(bool value);
     void Pin();
     void PinAndFocus();
+    void FocusPopupStart();
     void ClearHot();
     void SetPopupActive(bool value, bool relay);
 
@@ -186,7 +201,8 @@ private:
     TBoardImage *BoardParent() const;
     bool IsGroupMember(const QObject *object) const;
     bool PopupPinned() const;
-    void ReportCheckedToGroup();
+    // Hands each member of the group, this one first, to Notice.
+    void ReportToGroup(void (*notice)(QObject *control));
     bool PanelClaimedElsewhere(const TRadioPanel *panel) const;
     template <typename Action>
     void ForEachMember(Action act);
@@ -216,6 +232,7 @@ private:
     bool FHot = false;
     QPointer<TPopupForm> FPopup;
     QString FTitle;
+    QString FJumperName;
     QString FPopupCaption;
     QString FItemNameStem;
     QPointer<QMenuBar> FHostMenu;

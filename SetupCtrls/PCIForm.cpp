@@ -11,6 +11,8 @@ TPCIForm::TPCIForm(QWidget *owner, const QString &cardName)
 {
     show();
     FPCIMemo = AddMemo(QStringLiteral("PCIMemo"));
+    //: What a screen reader calls the list of installed cards.
+    FPCIMemo->setAccessibleName(tr("Installed cards"));
     QFont font(QStringLiteral("Tahoma"), 10);
     font.setBold(true);
     FPCIMemo->setFont(font);

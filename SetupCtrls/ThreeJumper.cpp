@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Rounding.h"
 
+#include <QPointer>
 #include <algorithm>
 
 TThreeJumper::TThreeJumper(QWidget *parent)
@@ -63,8 +64,13 @@ void TThreeJumper::DrawPicture(TGdiCanvas &canvas, int width, int height)
     DrawPin(canvas, width - p, cy, r);
 }
 
+// The position is announced once the program has answered the click, since
+// its handler may move the cap on again.
 void TThreeJumper::Click()
 {
     SetJumperState(NextState());
+    const QPointer<TThreeJumper> self(this);
     TJumperControl::Click();
+    if (self)
+        TAccessibleNotice::AnnounceNameAndValue(this);
 }

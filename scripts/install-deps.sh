@@ -15,6 +15,7 @@ packages=(
   qt6-wayland weston xwayland
   at-spi2-core python3-pyatspi dbus
   doxygen poppler-utils
+  orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 if [ "${RXLINE_WITH_CLANG:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev clang-tidy clang-format)

@@ -59,6 +59,7 @@ private slots:
     void closingTheWindowEndsTheRun();
     void throwingHandlerEndsTheRunWithOneReport();
     void settingsSheetFromTheLayout();
+    void keyboardOpensThePopupAtItsList();
 
 private:
     template <typename T = QWidget>
@@ -482,4 +483,28 @@ void tst_RxLine12A::settingsSheetFromTheLayout()
     StartRun();
     QTRY_COMPARE(Items().size(), 8);
     QCOMPARE(titlesAndChoices().at(1), "Channel Calibration=" + Items().join('|'));
+}
+
+// The range panel's first control is its drawing.  A ring pressed from the
+// keyboard puts the focus on the list all the same, every time; the pointer
+// leaves it where the popup puts it.
+void tst_RxLine12A::keyboardOpensThePopupAtItsList()
+{
+    auto *ring = Child<TBoardHighlight>("RangeHighlight");
+    auto *list = Child<QComboBox>("RangeBox");
+    TBoardHighlightTestAccess::MouseEnter(ring, false);
+    QTest::mouseClick(ring, Qt::LeftButton);
+    QTRY_VERIFY(ring->Popup() && ring->Popup()->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), Child<QWidget>("RangeJumper"));
+    ring->Popup()->DoneButton()->click();
+
+    for (int opening = 0; opening < 2; ++opening) {
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        ring->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ring, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        Child<QWidget>("RangeJumper")->setFocus(Qt::TabFocusReason);
+        ring->Popup()->DoneButton()->click();
+    }
 }
