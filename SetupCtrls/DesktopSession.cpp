@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QLibraryInfo>
-#include <QPixmap>
+#include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,13 @@ const char *const WaylandLine = QT_TRANSLATE_NOOP(
     "TDesktopSession", "%1: running on Wayland without an X display; the compositor may "
                        "place the windows itself, so a popup may not stand beside its ring.\n");
 
+// The renderings the theme holds; the larger ones are for launchers and
+// software centres, which read the theme themselves.
 const int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// A window manager shows a window's icon at 16 to 64 logical pixels; every
+// window carries its icon to the X server, so it carries no larger ones.
+const int LeastWindowIcon = 16;
+const int LargestWindowIcon = 64;
 
 // Messages Qt gives while it opens the display are kept back: when opening
 // fails they would bury the one line that says what to do, and when it works
@@ -58,8 +65,11 @@ void TDesktopSession::Settle(const TProgramInfo &program)
     LoadCatalogues(QLocale::system(), program.Name);
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         std::fputs(tr(WaylandLine).arg(program.Name).toLocal8Bit().constData(), stderr);
-    if (!program.IconName.isEmpty())
-        QApplication::setWindowIcon(ApplicationIcon(DataFolder() + QStringLiteral("/icons/hicolor"), program.IconName));
+    if (!program.IconName.isEmpty()) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QApplication::setWindowIcon(ApplicationIcon(DataFolder() + QStringLiteral("/icons/hicolor"), program.IconName,
+                                                    screen ? screen->devicePixelRatio() : 1.0));
+    }
     if (!program.DesktopFileName.isEmpty())
         QGuiApplication::setDesktopFileName(program.DesktopFileName);
 }
@@ -98,13 +108,16 @@ bool TDesktopSession::LoadTranslation(const QLocale &locale, const QString &name
     return false;
 }
 
-QIcon TDesktopSession::ApplicationIcon(const QString &themeFolder, const QString &iconName)
+QIcon TDesktopSession::ApplicationIcon(const QString &themeFolder, const QString &iconName, qreal devicePixelRatio)
 {
     QIcon icon;
     for (const int size : IconSizes) {
-        const QPixmap picture(QStringLiteral("%1/%2x%2/apps/%3.png").arg(themeFolder).arg(size).arg(iconName));
-        if (!picture.isNull())
-            icon.addPixmap(picture);
+        if (size < LeastWindowIcon * devicePixelRatio || size > LargestWindowIcon * devicePixelRatio)
+            continue;
+        const QString file = QStringLiteral("%1/%2x%2/apps/%3.png").arg(themeFolder).arg(size).arg(iconName);
+        // Read only when a window is first shown.
+        if (QImageReader(file).size().isValid())
+            icon.addFile(file, QSize(size, size));
     }
     return icon;
 }

@@ -46,10 +46,12 @@ public:
     /// working directory) is refused, and a missing or broken catalogue is
     /// left out.  Either way the texts stay English and false comes back.
     static bool LoadTranslation(const QLocale &locale, const QString &name, const QString &folder);
-    /// The PNG renderings of the icon IconName under an icon theme's folder
-    /// that load; none at all gives an empty icon, and the windows go without
-    /// one.
-    static QIcon ApplicationIcon(const QString &themeFolder, const QString &iconName);
+    /// The window icon: the readable PNG renderings of the icon IconName under
+    /// an icon theme's folder of the sizes a window manager shows, 16 to 64
+    /// logical pixels at DevicePixelRatio (device pixels per logical pixel),
+    /// read when a window is first shown.  None at all gives an empty icon,
+    /// and the windows go without one.
+    static QIcon ApplicationIcon(const QString &themeFolder, const QString &iconName, qreal devicePixelRatio);
     /// share/ beside the program's bin/, installed or in the build tree.
     static QString DataFolder();
 

@@ -191,11 +191,31 @@ void TPopupForm::WatchPointerLeaving()
         control->installEventFilter(this);
 }
 
-bool TPopupForm::eventFilter(QObject *, QEvent *event)
+bool TPopupForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Close && watched == windowHandle()) {
+        CloseKeepingWindow();
+        return true;
+    }
     if (event->type() == QEvent::Leave)
         PointerLeft();
     return false;
+}
+
+// A native window that takes its close event is destroyed, and every
+// reopening would make a new one and send the window's icon to the display
+// again; so the close event stops at the native window, which stays, only
+// hidden.  The close counts as done, so the application can still end.
+void TPopupForm::CloseKeepingWindow()
+{
+    // A destroyed window gave the focus back to the window it stood over; a
+    // hidden one is handed back the same way.
+    const bool hadFocus = isActiveWindow();
+    hide();
+    if (hadFocus)
+        FHighlight->window()->activateWindow();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(this, &close);
 }
 
 void TPopupForm::PointerLeft()
@@ -210,6 +230,8 @@ void TPopupForm::PointerLeft()
 
 bool TPopupForm::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show && windowHandle())
+        windowHandle()->installEventFilter(this);
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         FHighlight->SetPopupActive(QApplication::activeWindow() == this, true);
     return QWidget::event(event);
@@ -242,7 +264,8 @@ void TPopupForm::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-// Accepting hides the window; it is never destroyed on close.
+// Through CloseKeepingWindow the handler runs with the popup already hidden,
+// so it sees it closed, and a handler that opens it again has the last word.
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
     TApplication::RaiseWithSignal(

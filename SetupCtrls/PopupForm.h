@@ -116,6 +116,7 @@ private:
     QPushButton *AddButton(const char *name, const QString &caption, const QRect &bounds, TAnchors anchors);
     void WatchPointerLeaving();
     void PointerLeft();
+    void CloseKeepingWindow();
     void FocusWindowChanged(QWindow *now);
 
     TBoardHighlight *FHighlight;

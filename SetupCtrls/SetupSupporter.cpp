@@ -6,6 +6,7 @@
 #include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/SheetCommands_p.h"
 #include "SetupCtrls/TimerWindow_p.h"
+#include "SetupCtrls/TitleLabel_p.h"
 #include "TELLUX/DriverLibrary.h"
 #include "platform/AnchorKeeper.h"
 #include "platform/Application.h"
@@ -134,7 +135,7 @@ void TSetupSupporter::CreateSupportWindows()
 QLabel *TSetupSupporter::CreateHeaderLabel(QWidget *mainWindow) const
 {
     QWidget *client = ClientArea(mainWindow);
-    auto *label = new QLabel(client);
+    auto *label = new TTitleLabel(client);
     label->setObjectName(QStringLiteral("HeaderLabel"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

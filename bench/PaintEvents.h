@@ -4,6 +4,7 @@
 // nothing but one block copy of a prepared image.
 
 #include "bench/CountingAllocator.h"
+#include "bench/Pairs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +33,7 @@ public:
     std::vector<TSample> Samples;
     bool ByClass = false;
     std::map<std::string, qint64> ClassNs;
+    int PaintEvents = 0;
 
     bool notify(QObject *receiver, QEvent *event) override
     {
@@ -44,8 +46,10 @@ public:
         const qint64 ns = timer.nsecsElapsed();
         if (receiver == Watched)
             Samples.push_back({ns, Allocations - before});
-        if (ByClass)
+        if (ByClass) {
             ClassNs[receiver->metaObject()->className()] += ns;
+            ++PaintEvents;
+        }
         return result;
     }
 };
@@ -68,12 +72,6 @@ protected:
 private:
     QImage FImage;
 };
-
-inline double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 inline double MedianNs(const std::vector<TSample> &samples)
 {

@@ -1,56 +1,42 @@
-// A ring's paint against one block copy of an image of its size, with the
-// heap allocations each makes; and the first opening of a popup, which
-// builds it, against a later one, which only shows it.
+// A ring's paint through QWidget::render against one block copy of an image
+// of its size and against a widget whose paint is that block copy, in
+// batches taken in turn, with the heap allocations each makes.  Popup
+// openings are measured on a real X server by bench_startup.
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/PopupForm.h"
 #include "bench/CountingAllocator.h"
+#include "bench/Pairs.h"
 #include "platform/BitmapGraphic.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QPainter>
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
-#include <vector>
 
 namespace {
 
-constexpr int Batches = 7;
-constexpr int Rounds = 5000;
+constexpr int Batches = 15;
+constexpr int Rounds = 2000;
 
-struct TFigure {
-    double Ns;
-    double Allocations;
-};
-
-// The machine is shared, so the fastest of several batches is the figure.
 template <typename Step>
-TFigure Measure(Step step)
+void Batch(Step step)
 {
-    step();
-    double fastest = 1e300;
-    const long before = Allocations;
-    for (int batch = 0; batch < Batches; ++batch) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < Rounds; ++i)
-            step();
-        fastest = std::min(fastest, double(timer.nsecsElapsed()) / Rounds);
-    }
-    return {fastest, double(Allocations - before) / (Batches * Rounds)};
+    for (int i = 0; i < Rounds; ++i)
+        step();
 }
 
-double MedianMs(std::vector<qint64> samples)
+template <typename Step>
+double AllocationsPerStep(Step step)
 {
-    std::sort(samples.begin(), samples.end());
-    return double(samples[samples.size() / 2]) / 1e6;
+    step();
+    const long before = Allocations;
+    Batch(step);
+    return double(Allocations - before) / Rounds;
 }
 
 // Paints through Qt's paint machinery that are nothing but the block copy,
@@ -79,48 +65,20 @@ void MeasurePaints(TBoardImage &board)
     ring->grab(); // the first paint shades the three images
     QImage target(ring->size(), QImage::Format_RGB32);
     QPainter painter(&target);
+    const QImage &image = TBoardHighlightTestAccess::IdleImage(ring);
+    TCopyOnly copyOnly(image);
 
-    const TFigure bare = Measure([&] { painter.drawImage(0, 0, TBoardHighlightTestAccess::IdleImage(ring)); });
-    TCopyOnly copyOnly(TBoardHighlightTestAccess::IdleImage(ring));
-    const TFigure copyWidget = Measure([&] { copyOnly.render(&painter); });
-    const TFigure ringPaint = Measure([&] { ring->render(&painter); });
-    std::printf("%-34s %8.0f ns  %.2f allocations\n", "block copy of a 65x65 image", bare.Ns, bare.Allocations);
-    std::printf("%-34s %8.0f ns  %.2f allocations\n", "copy-only widget paint", copyWidget.Ns, copyWidget.Allocations);
-    std::printf("%-34s %8.0f ns  %.2f allocations  (%+.0f ns, %+.2f allocations over copy-only)\n", "ring paint",
-                ringPaint.Ns, ringPaint.Allocations, ringPaint.Ns - copyWidget.Ns,
-                ringPaint.Allocations - copyWidget.Allocations);
-}
-
-void MeasureOpenings(TBoardImage &board)
-{
-    const int rings = 40;
-    std::vector<TBoardHighlight *> fresh;
-    for (int i = 0; i < rings; ++i) {
-        auto *ring = new TBoardHighlight(&board);
-        ring->SetTitle(QStringLiteral("Ring %1").arg(i));
-        fresh.push_back(ring);
-    }
-    std::vector<qint64> first;
-    std::vector<qint64> later;
-    for (TBoardHighlight *ring : fresh) {
-        QElapsedTimer timer;
-        timer.start();
-        TBoardHighlightTestAccess::MouseEnter(ring, false);
-        first.push_back(timer.nsecsElapsed());
-        ring->Popup()->close();
-        QCoreApplication::processEvents();
-    }
-    TBoardHighlight *ring = fresh.front();
-    for (int i = 0; i < rings; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        TBoardHighlightTestAccess::MouseEnter(ring, false);
-        later.push_back(timer.nsecsElapsed());
-        ring->Popup()->close();
-        QCoreApplication::processEvents();
-    }
-    std::printf("%-34s %8.3f ms (median of %d)\n", "first popup opening (builds)", MedianMs(first), rings);
-    std::printf("%-34s %8.3f ms (median of %d)\n", "later popup opening (shows)", MedianMs(later), rings);
+    const auto bare = [&] { painter.drawImage(0, 0, image); };
+    const auto copyWidget = [&] { copyOnly.render(&painter); };
+    const auto ringPaint = [&] { ring->render(&painter); };
+    std::printf("65x65 ring, batches of %d; allocations per paint: block copy %.2f, copy-only widget %.2f, ring %.2f\n",
+                Rounds, AllocationsPerStep(bare), AllocationsPerStep(copyWidget), AllocationsPerStep(ringPaint));
+    Interleaved(
+        Batches, [&] { Batch(ringPaint); }, [&] { Batch(copyWidget); })
+        .Print("ring paint against copy-only widget, batch", "us", 1000);
+    Interleaved(
+        Batches, [&] { Batch(ringPaint); }, [&] { Batch(bare); })
+        .Print("ring paint against block copy, batch", "us", 1000);
 }
 
 } // namespace
@@ -136,6 +94,5 @@ int main(int argc, char *argv[])
     TBoardImage board;
     board.Picture()->SetGraphic(std::make_unique<TBitmapGraphic>(photo));
     MeasurePaints(board);
-    MeasureOpenings(board);
     return 0;
 }

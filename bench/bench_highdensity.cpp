@@ -8,6 +8,7 @@
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/TwoJumper.h"
 #include "bench/PaintEvents.h"
+#include "bench/Pairs.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -47,13 +49,13 @@ void Compare(TBenchApplication &application, const char *what, QWidget &subject,
         std::printf("%s: no paint event arrived\n", what);
         return;
     }
-    const double copyNs = MedianNs(copies);
-    const double ourNs = MedianNs(ours);
+    TPairs pairs;
+    for (size_t i = 0; i < ours.size(); ++i)
+        pairs.Add(double(ours[i].Ns), double(copies[i].Ns));
     const double allocations = MeanAllocations(ours);
-    std::printf(
-        "%-30s %8.0f ns  copy-only %8.0f ns  ratio %.3f  %.2f allocations, %+.2f over copy-only  (%gx, %dx%d)\n", what,
-        ourNs, copyNs, ourNs / copyNs, allocations, allocations - MeanAllocations(copies), subject.devicePixelRatioF(),
-        shown.width(), shown.height());
+    std::printf("%s, %dx%d: %.2f allocations, %+.2f over copy-only\n", what, shown.width(), shown.height(), allocations,
+                allocations - MeanAllocations(copies));
+    pairs.Print((std::string(what) + " against copy-only").c_str(), "ns");
 }
 
 QByteArray Resource(const QString &name)

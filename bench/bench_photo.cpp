@@ -1,7 +1,8 @@
 // Decoding the photograph and painting the board image, each against the bare
-// operation it is built on, measured in one run so the ratio is what counts.
+// operation it is built on, the two in turn, so the ratio is what counts.
 
 #include "SetupCtrls/BoardImage.h"
+#include "bench/Pairs.h"
 #include "platform/JpegImage.h"
 #include "tests/BoardImageTestAccess.h"
 
@@ -17,19 +18,6 @@
 #include <vector>
 
 namespace {
-
-double MedianNs(int rounds, const std::function<void()> &work)
-{
-    std::vector<qint64> samples;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        samples.push_back(timer.nsecsElapsed());
-    }
-    std::sort(samples.begin(), samples.end());
-    return double(samples[samples.size() / 2]);
-}
 
 void DecodeWithLibjpeg(const QByteArray &data, std::vector<unsigned char> &pixels)
 {
@@ -50,11 +38,6 @@ void DecodeWithLibjpeg(const QByteArray &data, std::vector<unsigned char> &pixel
     jpeg_destroy_decompress(&info);
 }
 
-void Report(const char *what, double ours, double bare)
-{
-    std::printf("%-40s %10.0f ns  bare %10.0f ns  ratio %.3f\n", what, ours, bare, ours / bare);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -64,18 +47,18 @@ int main(int argc, char *argv[])
     QFile file(QStringLiteral(":/card.jpg"));
     file.open(QIODevice::ReadOnly);
     const QByteArray data = file.readAll();
-    const int rounds = 60;
+    const int rounds = 61;
 
     std::vector<unsigned char> pixels;
-    const double bareDecode = MedianNs(rounds, [&] { DecodeWithLibjpeg(data, pixels); });
-    const double ourDecode = MedianNs(rounds, [&] { TJpegImage(data).Bitmap(); });
-    Report("decode photograph (once per run)", ourDecode, bareDecode);
+    Interleaved(
+        rounds, [&] { TJpegImage(data).Bitmap(); }, [&] { DecodeWithLibjpeg(data, pixels); })
+        .Print("decode photograph against libjpeg", "us", 1000);
     QFile highDensityFile(QStringLiteral(":/card@2x.jpg"));
     highDensityFile.open(QIODevice::ReadOnly);
     const QByteArray highDensity = highDensityFile.readAll();
-    const double bareDecode2x = MedianNs(rounds, [&] { DecodeWithLibjpeg(highDensity, pixels); });
-    const double ourDecode2x = MedianNs(rounds, [&] { TJpegImage(highDensity).Bitmap(); });
-    Report("decode 2x photograph (once per run)", ourDecode2x, bareDecode2x);
+    Interleaved(
+        rounds, [&] { TJpegImage(highDensity).Bitmap(); }, [&] { DecodeWithLibjpeg(highDensity, pixels); })
+        .Print("decode 2x photograph against libjpeg", "us", 1000);
 
     TBoardImage board;
     board.SetAutoSize(false);
@@ -85,9 +68,9 @@ int main(int argc, char *argv[])
     QImage target(600, 418, QImage::Format_RGB32);
     const QImage bitmap = static_cast<TJpegImage *>(board.Picture()->Graphic())->Bitmap();
     QPainter painter(&target);
-    const int paints = 400;
-    const double barePaint = MedianNs(paints, [&] { painter.drawImage(QRect(0, 0, 600, 418), bitmap); });
-    const double ourPaint = MedianNs(paints, [&] { TBoardImageTestAccess::PaintContent(&board, painter); });
-    Report("paint board image (every paint)", ourPaint, barePaint);
+    Interleaved(
+        400, [&] { TBoardImageTestAccess::PaintContent(&board, painter); },
+        [&] { painter.drawImage(QRect(0, 0, 600, 418), bitmap); })
+        .Print("paint board image against drawImage", "us", 1000);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "SetupCtrls/BoardImage.h"
 #include "app/MainForm.h"
 #include "bench/PaintEvents.h"
+#include "bench/Pairs.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/JpegImage.h"
 #include "tests/BoardHighlightTestAccess.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,67 +45,64 @@ qint64 TimeNs(const std::function<void()> &work)
     return timer.nsecsElapsed();
 }
 
-// Every widget of the window marked for painting, then painted at once into
-// the backing store, as when the whole window is uncovered.
-void RepaintWhole(QWidget &window)
-{
-    window.update();
-    for (QWidget *child : window.findChildren<QWidget *>())
-        child->update();
-    window.repaint();
-}
-
-// The yardstick window of the start-up figures: the same menu bar, nothing else.
-std::unique_ptr<QMainWindow> BareWindow()
+// The yardstick of a full repaint: a window of the same size with the same
+// menu bar and nothing but a QLabel holding the photograph, centred.
+std::unique_ptr<QMainWindow> LabelWindow(const QSize &size, const QImage &photo)
 {
     auto window = std::make_unique<QMainWindow>();
     QMenu *file = window->menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Exit"));
+    window->menuBar()->addMenu(QStringLiteral("&Settings"))->addAction(QStringLiteral("&Buffer Enabling"));
     QMenu *help = window->menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("H&ow to use this program"));
     help->addAction(QStringLiteral("&Technical Support"));
-    window->setWindowState(Qt::WindowMaximized);
+    auto *label = new QLabel(window.get());
+    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(QPixmap::fromImage(photo));
+    window->setCentralWidget(label);
+    window->resize(size);
     window->show();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     return window;
 }
 
+// A full repaint is a grab(), which paints every widget of the window once,
+// as when the whole window is uncovered.
 void MeasureFullRepaint(TBenchApplication &application, TMainForm &form, const QImage &photo)
 {
-    const std::unique_ptr<QMainWindow> bareWindow = BareWindow();
+    const std::unique_ptr<QMainWindow> labelWindow = LabelWindow(form.size(), photo);
     QImage target(form.size(), QImage::Format_RGB32);
     QPainter painter(&target);
     const int rounds = 301;
-    std::vector<double> window;
-    std::vector<double> bareWindowNs;
-    std::vector<double> bare;
-    std::vector<double> content;
+    TPairs window;
+    TPairs share;
     std::map<std::string, std::vector<double>> byClass;
+    int paintEvents = 0;
+    int labelPaintEvents = 0;
     for (int i = 0; i < rounds; ++i) {
         application.ClassNs.clear();
         application.ByClass = true;
-        window.push_back(double(TimeNs([&] { RepaintWhole(form); })));
+        application.PaintEvents = 0;
+        const double ourNs = double(TimeNs([&] { form.grab(); }));
         application.ByClass = false;
+        paintEvents = application.PaintEvents;
         for (const auto &[name, ns] : application.ClassNs)
             byClass[name].push_back(double(ns));
-        content.push_back(double(application.ClassNs["TBoardImage"] + application.ClassNs["TBoardHighlight"]));
-        bareWindowNs.push_back(double(TimeNs([&] { RepaintWhole(*bareWindow); })));
-        bare.push_back(double(TimeNs([&] { painter.drawImage(0, 0, photo); })));
+        application.PaintEvents = 0;
+        application.ByClass = true;
+        const double labelNs = double(TimeNs([&] { labelWindow->grab(); }));
+        application.ByClass = false;
+        labelPaintEvents = application.PaintEvents;
+        const double drawNs = double(TimeNs([&] { painter.drawImage(0, 0, photo); }));
+        window.Add(ourNs, labelNs);
+        // Our share over the label window, in drawImage units, against 1.
+        share.Add(std::max(1.0, ourNs - labelNs), drawNs);
     }
-    const double windowNs = Median(window);
-    const double bareFrameNs = Median(bareWindowNs);
-    const double bareNs = Median(bare);
-    const double contentNs = Median(content);
-    std::printf("%-44s %9.0f ns  (%dx%d)\n", "drawImage of the photograph", bareNs, photo.width(), photo.height());
-    std::printf("%-44s %9.0f ns  ratio %.2f  (%dx%d window)\n", "full repaint of the main window", windowNs,
-                windowNs / bareNs, form.width(), form.height());
-    std::printf("%-44s %9.0f ns  ratio %.2f  (%dx%d window)\n", "full repaint of the bare Qt window", bareFrameNs,
-                bareFrameNs / bareNs, bareWindow->width(), bareWindow->height());
-    std::printf("%-44s %9.0f ns  ratio %.2f\n", "main window less the bare window", windowNs - bareFrameNs,
-                (windowNs - bareFrameNs) / bareNs);
-    std::printf("%-44s %9.0f ns  ratio %.2f\n", "paint events of the board image and rings", contentNs,
-                contentNs / bareNs);
+    std::printf("full repaint by grab(), %dx%d window: %d paint events, the label window %d\n", form.width(),
+                form.height(), paintEvents, labelPaintEvents);
+    window.Print("full repaint of the main window against label", "us", 1000);
+    share.Print("our share over the label window, drawImage", "us", 1000);
     std::printf("paint events in a full repaint of the main window, by class, medians:\n");
     for (const auto &[name, samples] : byClass)
         std::printf("  %-42s %9.0f ns\n", name.c_str(), Median(samples));
@@ -144,15 +143,16 @@ void MeasureRingPaint(TBenchApplication &application, TBoardImage &board, TBoard
         std::printf("ring paint: no paint event reached the ring\n");
         return;
     }
-    const double bareNs = MedianNs(bare);
-    const double copyNs = MedianNs(copies);
-    const double ringNs = MedianNs(rings);
-    std::printf("%-44s %9.0f ns  %.2f allocations  (%dx%d)\n", "block copy of a ring-sized image", bareNs,
-                MeanAllocations(bare), ring.width(), ring.height());
-    std::printf("%-44s %9.0f ns  %.2f allocations\n", "paint event of a copy-only widget", copyNs,
-                MeanAllocations(copies));
-    std::printf("%-44s %9.0f ns  %.2f allocations  ratio %.2f to the block copy, %.2f to the copy-only widget\n",
-                "paint event of a ring", ringNs, MeanAllocations(rings), ringNs / bareNs, ringNs / copyNs);
+    TPairs toBare;
+    TPairs toCopyOnly;
+    for (size_t i = 0; i < rings.size(); ++i) {
+        toBare.Add(double(rings[i].Ns), double(bare[i].Ns));
+        toCopyOnly.Add(double(rings[i].Ns), double(copies[i].Ns));
+    }
+    std::printf("ring %dx%d; heap allocations per paint: ring %.2f, copy-only widget %.2f, block copy %.2f\n",
+                ring.width(), ring.height(), MeanAllocations(rings), MeanAllocations(copies), MeanAllocations(bare));
+    toBare.Print("paint event of a ring against a block copy", "ns");
+    toCopyOnly.Print("paint event of a ring against copy-only", "ns");
 }
 
 } // namespace

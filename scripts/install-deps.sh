@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-tools-dev libqt6opengl6-dev
-  libjpeg62-turbo-dev libxcb1-dev
+  libjpeg62-turbo-dev libxcb1-dev libxcb-damage0-dev
   xvfb xauth xdotool xclip openbox x11-utils x11-xserver-utils wmctrl imagemagick
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   qt6-l10n-tools qt6-tools-dev librsvg2-bin

@@ -598,7 +598,7 @@ private slots:
         // The window manager hands the main window back its focus; here there is none.
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        QCOMPARE(QApplication::focusWidget(), ben);
+        QTRY_COMPARE(QApplication::focusWidget(), ben);
         QVERIFY(TabTo(ien));
         Press(Qt::Key_Space);
         QVERIFY(ien->Popup() && ien->Pinned());

@@ -168,7 +168,7 @@ private slots:
     void iconFromRenderingsThatLoad()
     {
         QTemporaryDir theme;
-        QVERIFY(TDesktopSession::ApplicationIcon(theme.path(), QStringLiteral("rxline-setup")).isNull());
+        QVERIFY(TDesktopSession::ApplicationIcon(theme.path(), QStringLiteral("rxline-setup"), 1.0).isNull());
 
         QVERIFY(QDir(theme.path()).mkpath(QStringLiteral("16x16/apps")));
         QVERIFY(QDir(theme.path()).mkpath(QStringLiteral("32x32/apps")));
@@ -180,8 +180,40 @@ private slots:
         damaged.write("\x89PNG\r\n\x1a\n broken");
         damaged.close();
 
-        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path(), QStringLiteral("rxline-setup"));
+        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path(), QStringLiteral("rxline-setup"), 1.0);
         QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16)}));
+    }
+
+    // Every window carries its icon to the X server: only the sizes a window
+    // manager shows go with it, in device pixels of the screen's density.
+    void windowIconSizesFollowDensity_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("1x") << 1.0 << QList<int>({16, 24, 32, 48, 64});
+        QTest::newRow("1.5x") << 1.5 << QList<int>({24, 32, 48, 64});
+        QTest::newRow("2x") << 2.0 << QList<int>({32, 48, 64, 128});
+    }
+
+    void windowIconSizesFollowDensity()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QList<int>, sizes);
+        QTemporaryDir theme;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString folder = QStringLiteral("%1x%1/apps").arg(size);
+            QVERIFY(QDir(theme.path()).mkpath(folder));
+            QImage picture(size, size, QImage::Format_ARGB32);
+            picture.fill(Qt::darkGreen);
+            QVERIFY(picture.save(theme.filePath(folder + QStringLiteral("/rxline-setup.png"))));
+        }
+        QList<QSize> expected;
+        for (const int size : sizes)
+            expected.append(QSize(size, size));
+        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path(), QStringLiteral("rxline-setup"), ratio);
+        QCOMPARE(icon.availableSizes(), expected);
+        for (const QSize &size : expected)
+            QCOMPARE(icon.pixmap(size, 1.0).size(), size);
     }
 };
 

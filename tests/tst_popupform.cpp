@@ -201,7 +201,7 @@ private slots:
     }
 
     // A hidden popup comes back where the user left it, unpinned, with the
-    // focus where it was, even off the screen.
+    // focus where it was, even off the screen, in the same native window.
     void hiddenPopupComesBackAsLeft()
     {
         BoardFixture fixture;
@@ -215,12 +215,17 @@ private slots:
         popup->move(-50, 20);
         popup->resize(popup->size() + QSize(10, 10));
         const QRect left = popup->frameGeometry();
-        popup->close();
+        const WId native = popup->winId();
+        // The close counts as done, or the application could not end while
+        // a popup is open.
+        QVERIFY(popup->close());
         QVERIFY(popup->isHidden());
+        QVERIFY(popup->windowHandle() && popup->windowHandle()->handle());
 
         TBoardHighlightTestAccess::MouseEnter(highlight, false);
         QCOMPARE(highlight->Popup(), popup);
         QVERIFY(popup->isVisible());
+        QCOMPARE(popup->winId(), native);
         QVERIFY(!highlight->Pinned());
         QCOMPARE(popup->frameGeometry(), left);
         QCOMPARE(popup->focusWidget(), popup->PreviousButton());

@@ -92,17 +92,42 @@ expect_ien_enabled "rapid focus changes"
 screenshot lists-after-focus-changes
 
 # Closing with the close box, hovering the ring again (above where the popup
-# stands) and moving into the popup.
+# stands) and moving into the popup.  A closed popup is only hidden: it comes
+# back in the same X window, at the same place.
+first_window=$ben
+client_geometry "$ben"
+first_place="$X,$Y ${W}x$H"
 close_window "$ben"
 wait_gone '^Buffer Enabling$' || fail "close box did not close the popup"
 board_point "$main" 303 25
 xdotool mousemove "$PX" "$PY"
 ben=$(wait_window '^Buffer Enabling$' 30) || fail "hovering the BEN ring again opened nothing"
+[ "$ben" = "$first_window" ] || fail "the reopened popup is a new X window ($ben, was $first_window)"
+sleep 0.3
 client_geometry "$ben"
+[ "$X,$Y ${W}x$H" = "$first_place" ] || fail "the reopened popup stands at $X,$Y ${W}x$H, not $first_place"
 xdotool mousemove $((X + W / 2)) $((Y + H - 60))
 sleep 0.5
 expect_ben_enabled "closed, hovered again and entered"
 
+# Leaving the popup closes it; hovering the ring opens it again, each time in
+# the same one X window.
+client_geometry "$main"
+away_x=$((X + 20)) away_y=$((Y + H - 20))
+for _ in 1 2 3; do
+  xdotool mousemove "$away_x" "$away_y"
+  wait_gone '^Buffer Enabling$' || fail "leaving the popup did not close it"
+  xdotool mousemove "$PX" "$PY"
+  again=$(wait_window '^Buffer Enabling$' 30) || fail "hovering the BEN ring again opened nothing"
+  [ "$again" = "$first_window" ] || fail "hovering again showed the popup in a new X window ($again)"
+  client_geometry "$ben"
+  xdotool mousemove $((X + W / 2)) $((Y + H - 60))
+  sleep 0.3
+done
+[ "$(xdotool search --name '^Buffer Enabling$' | wc -l)" = 1 ] || fail "more than one X window is named Buffer Enabling"
+
+# A popup is still open, and closing the main window ends the program all
+# the same.
 close_window "$main"
 wait_exit || fail "exit code $?"
 echo "list and drawing: ok"
