@@ -388,7 +388,7 @@ void TBoardHighlight::MouseEnter(bool relayed)
 {
     if (FHot)
         return;
-    FHot = true;
+    StoreHot(true);
     update();
     if (FCreatePopup)
         ShowPopup();
@@ -433,8 +433,24 @@ QRect TBoardHighlight::ScreenRect() const
 
 void TBoardHighlight::Click()
 {
-    TApplication::Raise(FOnClick, this);
+    RaiseClick();
     Pin();
+}
+
+void TBoardHighlight::RaiseClick()
+{
+    TApplication::RaiseWithSignal(
+        this, [this] { emit clicked(); }, FOnClick, this);
+}
+
+void TBoardHighlight::StoreHot(bool value)
+{
+    StoreAndNotify(this, FHot, value, &TBoardHighlight::hotChanged);
+}
+
+void TBoardHighlight::StorePinned(bool value)
+{
+    StoreAndNotify(this, FPinned, value, &TBoardHighlight::pinnedChanged);
 }
 
 void TBoardHighlight::Press()
@@ -463,7 +479,7 @@ void TBoardHighlight::FocusPopupStart()
 void TBoardHighlight::Pin()
 {
     if (FPopup) {
-        FPinned = true;
+        StorePinned(true);
         CheckMenuEntry(true);
     }
     ForEachMember([](TBoardHighlight *member) { member->PinAndFocus(); });
@@ -514,20 +530,20 @@ void TBoardHighlight::PinAndFocus()
 {
     if (!FPopup)
         return;
-    FPinned = true;
+    StorePinned(true);
     CheckMenuEntry(true);
     FPopup->activateWindow();
 }
 
 void TBoardHighlight::ClearHot()
 {
-    FHot = false;
+    StoreHot(false);
     update();
 }
 
 void TBoardHighlight::SetPopupActive(bool value, bool relay)
 {
-    FPopupActive = value;
+    StoreAndNotify(this, FPopupActive, value, &TBoardHighlight::popupActiveChanged);
     raise();
     update();
     if (relay)
@@ -541,22 +557,24 @@ void TBoardHighlight::ShowPopup()
 {
     if (FPopup) {
         if (FPopup->isHidden())
-            FPinned = false;
+            StorePinned(false);
         FPopup->show();
         KeepPopupBeside();
         FPopup->raise();
+        TApplication::Guarded([&] { emit popupOpened(); });
         return;
     }
     // Another member of the group, or any window so captioned and tagged, has it.
     if (TPopupForm::FindWindow(FPopupCaption, FHighlightType))
         return;
     BuildPopup();
+    TApplication::Guarded([&] { emit popupOpened(); });
 }
 
 void TBoardHighlight::BuildPopup()
 {
     FPopup = new TPopupForm(this);
-    FPinned = false;
+    StorePinned(false);
     TRadioPanel *panel = FRadioPanel;
     const QPoint laidOut = panel ? FPopup->TakeIn(panel) : QPoint();
     if (!panel)

@@ -4,6 +4,7 @@
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/DesignMode_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
+#include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/MaximisedPlace.h"
 #include "platform/Rounding.h"
@@ -418,7 +419,7 @@ bool TBoardImage::event(QEvent *e)
 
 void TBoardImage::StartGuide()
 {
-    if (!FFirst)
-        return;
-    FFirst->Press();
+    if (FFirst)
+        FFirst->Press();
+    TApplication::Guarded([this] { emit guideStarted(); });
 }

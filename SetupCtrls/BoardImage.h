@@ -22,68 +22,126 @@ class TBoardHighlight;
 
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+/// The photograph of the card, parent of the TBoardHighlight rings.
+/// Positions and sizes are in logical pixels of its parent; the picture's
+/// pixels are logical pixels.
 class TBoardImage : public QWidget
 {
     Q_OBJECT
     Q_MOC_INCLUDE("SetupCtrls/BoardHighlight.h")
     Q_MOC_INCLUDE(<QMenuBar>)
+    /// The highlight at which the guided tour starts; a plain reference,
+    /// never owned or cleared.  Null when new: the tour then opens nothing.
     Q_PROPERTY(TBoardHighlight *First READ First WRITE SetFirst)
+    /// The main menu the highlights on this board add their entries to; a
+    /// plain reference, never owned or cleared.  Null when new.
     Q_PROPERTY(QMenuBar *Menu READ Menu WRITE SetMenu)
+    /// Whether the board centres itself in its parent as each paint of its
+    /// window begins; true when new.
     Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE SetCenterOnForm)
+    /// Whether a form designer keeps the height at width times Aspect(); true when new.
     Q_PROPERTY(bool Scale READ Scale WRITE SetScale)
+    /// Whether the control takes the picture's size; false when new.
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    /// Whether the picture is drawn at its natural size, centred in the
+    /// control; false when new.
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
+    /// Whether the picture is drawn scaled to the whole control; false when new.
     Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+    /// Passed on to the picture's graphic; false when new.
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
 
 public:
+    /// The highlight at which the guided tour starts.
     TBoardHighlight *First() const { return FFirst; }
+    /// The main menu the highlights extend.
     QMenuBar *Menu() const { return FMenu; }
+    /// Whether the board centres itself in its parent.
     bool CenterOnForm() const { return FCenterOnForm; }
+    /// Whether a form designer keeps the aspect.
     bool Scale() const { return FScale; }
+    /// Whether the control takes the picture's size.
     bool AutoSize() const { return FAutoSize; }
+    /// Whether the picture is centred at its natural size.
     bool Center() const { return FCenter; }
+    /// Whether the picture is scaled to the whole control.
     bool Stretch() const { return FStretch; }
+    /// Whether the picture's graphic is transparent.
     bool Transparent() const { return FTransparent; }
+    /// How the control aligns in its parent; alNone when new.
     TAlign Align() const { return FAlign; }
+    /// The photograph; the board owns it.  Changing its graphic repaints.
     TPicture *Picture() { return &FPicture; }
+    /// The photograph at twice Picture()'s size for screens of more than one
+    /// device pixel per logical pixel; one missing, damaged or of another size
+    /// is passed over.
     TPicture *HighDensityPicture() { return &FHighDensityPicture; }
 
+    /// Sets First().
     void SetFirst(TBoardHighlight *value) { FFirst = value; }
+    /// Sets Menu(); highlights that have made their entries keep them.
     void SetMenu(QMenuBar *value) { FMenu = value; }
+    /// Sets CenterOnForm().
     void SetCenterOnForm(bool value) { FCenterOnForm = value; }
+    /// Sets Scale(); a change redraws the picture.
     void SetScale(bool value);
+    /// Sets AutoSize(); switched on before the control has a native window it
+    /// is only recorded.
     void SetAutoSize(bool value);
+    /// Sets Center(); a change redraws the picture.
     void SetCenter(bool value);
+    /// Sets Stretch(); a change redraws the picture.
     void SetStretch(bool value);
+    /// Sets Transparent(); a change redraws the picture.
     void SetTransparent(bool value);
+    /// Sets Align().
     void SetAlign(TAlign value) { FAlign = value; }
+    /// Copies Value's graphic into Picture(); null empties it.
     void SetPicture(const TPicture *value) { FPicture.Assign(value); }
+    /// Copies Value's graphic into HighDensityPicture(); null empties it.
     void SetHighDensityPicture(const TPicture *value) { FHighDensityPicture.Assign(value); }
 
+    /// A new board, 105 x 105 logical pixels, without a picture.
     explicit TBoardImage(QWidget *parent = nullptr);
     ~TBoardImage() override;
 
-    // The size a new one has.
+    /// The size a new one has, in logical pixels.
     QSize sizeHint() const override { return DefaultSize; }
 
-    // The start message, delivered synchronously with QCoreApplication::sendEvent.
+    /// The event type of the start message, which starts the guided tour at
+    /// First(); deliver it synchronously with QCoreApplication::sendEvent.
     static const QEvent::Type StartGuideEvent = QEvent::Type(QEvent::User + WM_STARTGUIDE);
 
-    // Where the photograph stands and how far it has come, read-only.
+    /// Picture height divided by picture width, taken whenever the picture
+    /// changes to one with a size; 1.0 until then.
     double Aspect() const { return FAspect; }
+    /// Whether the board has been painted once.
     bool Painted() const { return FPainted; }
-    // A paint that moves the control to the centre draws nothing; this turns
-    // true at the first paint that has drawn the picture.
+    /// Whether a paint has drawn the picture: a paint that moves the control
+    /// to the centre draws nothing.
     bool PictureDrawn() const { return FPictureDrawn; }
+    /// Whether a paint is in progress.
     bool Drawing() const { return FDrawing; }
+    /// The left edge the board was laid out at, in its parent's coordinates,
+    /// recorded at its first paint.
     int OriginLeft() const { return FOriginLeft; }
+    /// The top edge the board was laid out at, in its parent's coordinates,
+    /// recorded at its first paint.
     int OriginTop() const { return FOriginTop; }
 
+signals:
+    /// The start message has run the guided tour: First()'s popup is open and
+    /// pinned, when there is a First().
+    void guideStarted();
+
 protected:
+    /// Draws the picture as Center() and Stretch() say.
     void paintEvent(QPaintEvent *event) override;
+    /// Starts following the paints of its window, to settle its place before each.
     void showEvent(QShowEvent *event) override;
+    /// Handles the start message.
     bool event(QEvent *e) override;
+    /// Settles the board's place as each paint of its window begins.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

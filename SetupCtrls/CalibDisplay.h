@@ -8,9 +8,17 @@ class QComboBox;
 class QPushButton;
 class QWidget;
 
+/// The controls one calibration display shows a run in, each by the address
+/// of the variable that holds it.
 struct TCalibDisplay {
-    QComboBox **ChannelBox = nullptr; // item N shows channel N
-    QPushButton **RunButton = nullptr; // starts and stops a run
-    QWidget **HideControl = nullptr; // hidden while a run goes on, the run's progress in its place
-    void **Reserved = nullptr; // kept for the program's own use, never read
+    /// The list whose item N shows channel N.
+    QComboBox **ChannelBox = nullptr;
+    /// The button that starts and stops a run; its caption and click handler
+    /// change with the run.
+    QPushButton **RunButton = nullptr;
+    /// A control hidden while a run goes on; the run's progress stands in
+    /// its place, and it comes back however the run ends.
+    QWidget **HideControl = nullptr;
+    /// Kept for the program's own use, never read.
+    void **Reserved = nullptr;
 };

@@ -9,11 +9,16 @@
 
 class QAbstractButton;
 
+/// The one click handler of a button, raised with the button as Sender.
 class TClickBinding : public QObject
 {
     Q_OBJECT
 public:
+    /// Gives Button Handler as its click handler, in place of the one it had;
+    /// an empty Handler leaves the button with none.  An exception from the
+    /// handler gets the standard report.
     static void SetOnClick(QAbstractButton *button, TNotifyEvent handler);
+    /// The click handler Button has; empty when it has none.
     static TNotifyEvent OnClick(const QAbstractButton *button);
 
 private:

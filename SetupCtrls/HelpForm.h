@@ -10,19 +10,24 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
+/// The help window, made by TSetupSupporter.
 class THelpForm : public TSupportForm
 {
     Q_OBJECT
 public:
-    // Owner is the application's main window; the help window centres itself
-    // over it and starts the tour on its board image.
+    /// Owner is the application's main window; the help window centres itself
+    /// over it and starts the tour on its board image.  HelpText is the help
+    /// text as RTF.
     THelpForm(QWidget *owner, const QByteArray &helpText);
 
-    // The controls it was built with.
+    /// The read-only box showing the help text.
     QTextEdit *HelpRich() const { return FHelpRich; }
+    /// The heading above the help text.
     QLabel *HelpLabel() const { return FHelpLabel; }
+    /// The Start button, which hides the window and begins the guided tour.
     QPushButton *StartButton() const { return FStartButton; }
 
+    /// Each time it comes on screen the window centres itself over its owner.
     void setVisible(bool visible) override;
 
 private:

@@ -83,7 +83,8 @@ void TJumperControl::PerformClick()
 
 void TJumperControl::Click()
 {
-    TApplication::Raise(FOnClick, this);
+    TApplication::RaiseWithSignal(
+        this, [this] { emit clicked(); }, FOnClick, this);
 }
 
 TRadioPanel *TJumperControl::ParentRadioPanel() const

@@ -18,59 +18,98 @@
 class TFocusIndication;
 class TRadioPanel;
 
+/// The base of the jumper drawings TTwoJumper and TThreeJumper.  Colours are
+/// TColor values, 0x00BBGGRR or a system colour.
 class TJumperControl : public QWidget
 {
     Q_OBJECT
+    /// Colour of the housing; grey (0x00808080) when new.
     Q_PROPERTY(unsigned BaseColor READ BaseColor WRITE SetBaseColor)
+    /// Colour of the pins; yellow (0x0000FFFF) when new.
     Q_PROPERTY(unsigned PinColor READ PinColor WRITE SetPinColor)
+    /// Colour of the cap; maroon (0x00000080) when new.
     Q_PROPERTY(unsigned JumperColor READ JumperColor WRITE SetJumperColor)
+    /// The direction the top side of the horizontal sketch faces on screen; otUp when new.
     Q_PROPERTY(SetupTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    /// bsSingle outlines the housing in black, bsNone in its own colour; bsSingle when new.
     Q_PROPERTY(SetupTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
 
 public:
+    /// Colour of the housing.
     TColor BaseColor() const { return FBaseColor; }
+    /// Colour of the pins.
     TColor PinColor() const { return FPinColor; }
+    /// Colour of the cap.
     TColor JumperColor() const { return FJumperColor; }
+    /// The direction the top side of the sketch faces.
     TOrientationType Orientation() const { return FOrientation; }
+    /// Whether the housing has a black outline.
     TBorderStyle BorderStyle() const { return FBorderStyle; }
 
+    /// Sets BaseColor() and repaints on a change.
     void SetBaseColor(TColor value);
+    /// Sets PinColor() and repaints on a change.
     void SetPinColor(TColor value);
+    /// Sets JumperColor() and repaints on a change.
     void SetJumperColor(TColor value);
-    // A change to the other axis swaps width and height at the next paint,
-    // unless the control has never been painted.
+    /// Sets Orientation(); a value outside the enumeration is refused.  A
+    /// change to the other axis swaps width and height at the next paint,
+    /// unless the control has never been painted.
     void SetOrientation(TOrientationType value);
+    /// Sets BorderStyle(); a value outside the enumeration is refused.
     void SetBorderStyle(TBorderStyle value);
 
-    // Raised after the click has moved the jumper on, so it sees the new state.
+    /// Event raised by a click of the left button, Space or an assistive
+    /// tool's press, after the click has moved the jumper on, so it sees the
+    /// new state; Sender is the jumper.  Setting the state from code raises
+    /// nothing.  Empty unless assigned.
     const TNotifyEvent &OnClick() const { return FOnClick; }
+    /// Assigns OnClick(), replacing the handler it had; an empty one clears it.
     void SetOnClick(TNotifyEvent value) { FOnClick = std::move(value); }
 
-    // The size a new one has, turned upright for a vertical orientation.
+    /// The size a new one has, in logical pixels, turned upright for a
+    /// vertical orientation.
     QSize sizeHint() const override;
 
+signals:
+    /// Emitted with OnClick(), after its handler.
+    void clicked();
+
 protected:
-    // HorizontalSize is the size of a new one, which lies horizontally.
+    /// HorizontalSize is the size of a new one, which lies horizontally, in
+    /// logical pixels.
     TJumperControl(QWidget *parent, QSize horizontalSize);
 
-    // Draws the jumper's own picture into a Width x Height horizontal sketch
-    // whose background is already painted; sizes and shapes are in logical
-    // pixels, whatever the canvas's scale.
+    /// Draws the jumper's own picture into a Width x Height horizontal sketch
+    /// whose background is already painted; sizes and shapes are in logical
+    /// pixels, whatever the canvas's scale.
     virtual void DrawPicture(TGdiCanvas &canvas, int width, int height) = 0;
+    /// What a click does: the kinds move the jumper on, then call this, which
+    /// raises OnClick() and emits clicked().
     virtual void Click();
-    // The kind's own state, as far as the picture shows it.
+    /// The kind's own state, as far as the picture shows it; a change of it
+    /// draws the face again.
     virtual int PictureState() const = 0;
 
-    // The parent when its class is exactly TRadioPanel, else null.
+    /// The parent when its class is exactly TRadioPanel, else null.
     TRadioPanel *ParentRadioPanel() const;
+    /// The outline colour of a shape filled with Fill: black with a border,
+    /// Fill itself without.
     TColor OutlineColor(TColor fill) const;
+    /// Draws the rounded housing over the whole Width x Height sketch.
     void DrawHousing(TGdiCanvas &canvas, int width, int height) const;
+    /// Draws one pin, a disc of Radius around (CentreX, CentreY), in sketch pixels.
     void DrawPin(TGdiCanvas &canvas, int centreX, int centreY, int radius) const;
 
+    /// Copies the prepared face, drawing it again first when anything it shows has changed.
     void paintEvent(QPaintEvent *event) override;
+    /// A press of the left button begins a click.
     void mousePressEvent(QMouseEvent *event) override;
+    /// Releasing the left button over the drawing after a press clicks it.
     void mouseReleaseEvent(QMouseEvent *event) override;
+    /// The second press of a double click is no click: it is ignored.
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    /// Space without modifiers clicks an enabled drawing; auto-repeat does not.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

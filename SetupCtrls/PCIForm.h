@@ -12,22 +12,25 @@
 class QPlainTextEdit;
 class QPushButton;
 
+/// The installed-cards window, made by TSetupSupporter.
 class TPCIForm : public TSupportForm
 {
     Q_OBJECT
 public:
-    // Comes on screen at once, before its controls are added.
+    /// Owned by Owner, the main window, and captioned after CardName; comes
+    /// on screen at once, before its controls are added.
     TPCIForm(QWidget *owner, const QString &cardName);
 
-    // The controls it was built with.
+    /// The read-only memo listing one card per line.
     QPlainTextEdit *PCIMemo() const { return FPCIMemo; }
+    /// The Close button, which hides the window.
     QPushButton *CloseButton() const { return FCloseButton; }
     /// The card descriptions the listing shows, one entry per card, each as
     /// its lines joined by "\n"; empty while no card is listed.
     const QStringList &Cards() const { return FCards; }
 
-    // A PCI system holds at most 256 buses of 32 devices of 8 functions, so no
-    // more cards than that are ever asked for, whatever count a driver reports.
+    /// The most cards ever asked for, whatever count a driver reports: a PCI
+    /// system holds at most 256 buses of 32 devices of 8 functions.
     static constexpr std::int32_t MaxCards = 256 * 32 * 8;
 
 private:

@@ -262,7 +262,12 @@ void TPopupForm::FocusWindowChanged(QWindow *now)
     if (mine == FFormActive)
         return;
     FFormActive = mine;
-    TApplication::Raise(mine ? FOnActivate : FOnDeactivate, this);
+    if (mine)
+        TApplication::RaiseWithSignal(
+            this, [this] { emit activated(); }, FOnActivate, this);
+    else
+        TApplication::RaiseWithSignal(
+            this, [this] { emit deactivated(); }, FOnDeactivate, this);
 }
 
 // Esc does what Done does; a list whose choices are open closes them first.
@@ -278,6 +283,7 @@ void TPopupForm::keyPressEvent(QKeyEvent *event)
 // so it sees it closed, and a handler that opens it again has the last word.
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
-    TApplication::Raise(FOnClose, this);
+    TApplication::RaiseWithSignal(
+        this, [this] { emit closed(); }, FOnClose, this);
     event->accept();
 }

@@ -3,6 +3,8 @@
 // react only to a change, so setting the value a widget already has costs
 // nothing and repaints nothing.
 
+#include "platform/Application.h"
+
 #include <QWidget>
 
 // Stores value in field; true when that changed the field.
@@ -12,6 +14,18 @@ bool StoreChange(T &field, const T &value)
     if (field == value)
         return false;
     field = value;
+    return true;
+}
+
+// Stores value in field and, when that changed the field, emits the
+// property's notification Signal of Object with the new value; a slot's
+// exception gets the standard report.  True when the field changed.
+template <typename Object, typename T>
+bool StoreAndNotify(Object *object, T &field, const T &value, void (Object::*signal)(T))
+{
+    if (!StoreChange(field, value))
+        return false;
+    TApplication::Guarded([&] { (object->*signal)(value); });
     return true;
 }
 

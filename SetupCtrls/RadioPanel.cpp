@@ -75,7 +75,8 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
         twoJumper->SetClosed(closing);
     }
     if (changed)
-        TApplication::Raise(FOnRadioChange, jumper);
+        TApplication::RaiseWithSignal(
+            this, [this, jumper] { emit radioChanged(jumper); }, FOnRadioChange, jumper);
 }
 
 bool TRadioPanel::Contains(const QWidget *widget) const
@@ -102,9 +103,11 @@ void TRadioPanel::FocusChanged(QWidget *old, QWidget *now)
         const bool entered = withinWindow || FFirstFocusPending;
         FFirstFocusPending = false;
         if (entered)
-            TApplication::Raise(FOnEnter, this);
+            TApplication::RaiseWithSignal(
+                this, [this] { emit focusEntered(); }, FOnEnter, this);
     } else if (withinWindow) {
-        TApplication::Raise(FOnExit, this);
+        TApplication::RaiseWithSignal(
+            this, [this] { emit focusExited(); }, FOnExit, this);
     }
 }
 

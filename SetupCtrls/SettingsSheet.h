@@ -21,6 +21,7 @@ class TBoardImage;
 class TRadioPanel;
 class TSetupSupporter;
 
+/// What the settings sheet of a card program shows, taken from its main window at one moment.
 class TSettingsSheet
 {
 public:

@@ -45,6 +45,7 @@ public:
     /// The program the About box names; TProgramShell sets it as it makes
     /// the window.
     const TProgramInfo &Program() const { return FProgram; }
+    /// Sets Program().
     void SetProgram(const TProgramInfo &program);
 
     /// The creation handler: the support component builds its windows at the

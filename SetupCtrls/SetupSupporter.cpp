@@ -129,7 +129,7 @@ void TSetupSupporter::CreateSupportWindows()
                                 : tr("No %1 Found").arg(FbSeries ? tr("%1 Series Card").arg(cardName) : cardName));
     if (QMenu *file = FileMenuOf(mainWindow))
         new TSheetCommands(file, mainWindow, this);
-    FHelpPending = true;
+    StoreHelpPending(true);
     UpdateTimer();
 }
 
@@ -172,7 +172,12 @@ bool TSetupSupporter::ListCards()
     const auto getNumCards = TELLUX::GetNumCards;
     const std::int32_t count = getNumCards ? getNumCards() : 0;
     const TPCIEvent describe = FOnGetCardString;
-    return FPCIForm->FillListing(count, [this, &describe](std::int32_t index) { return describe(this, index); });
+    // As the event's, a slot's exception ends the listing.
+    return FPCIForm->FillListing(count, [this, &describe](std::int32_t index) {
+        QString description = describe(this, index);
+        emit cardDescribed(index, description);
+        return description;
+    });
 }
 
 void TSetupSupporter::ConnectCloseButton(QPushButton *button)
@@ -216,7 +221,7 @@ void TSetupSupporter::TimerTick()
             FHelpForm->show();
             FHelpForm->raise();
         }
-        FHelpPending = false;
+        StoreHelpPending(false);
         UpdateTimer();
     } else if (FCalibrating) {
         CalibrationPass();
@@ -247,6 +252,8 @@ void TSetupSupporter::SetCalibrating(bool value)
     if (!value)
         RestoreHiddenControls();
     UpdateTimer();
+    // Told last, so a listener finds the run's controls already as they stay.
+    TApplication::Guarded([&] { emit calibratingChanged(value); });
 }
 
 void TSetupSupporter::RestoreHiddenControls()
@@ -254,6 +261,11 @@ void TSetupSupporter::RestoreHiddenControls()
     for (std::size_t i = 0; i < FCalibDisplays.size(); ++i)
         if (QWidget *control = ControlAt(FCalibDisplays[i].HideControl))
             THintStandIn::Restore(control);
+}
+
+void TSetupSupporter::StoreHelpPending(bool value)
+{
+    StoreAndNotify(this, FHelpPending, value, &TSetupSupporter::helpPendingChanged);
 }
 
 void TSetupSupporter::StopCalibration()
@@ -293,8 +305,11 @@ void TSetupSupporter::ShowChannel(quint8 channel, const QString &text)
 // display in the middle of a pass.
 void TSetupSupporter::CalibrationPass()
 {
+    // The pass's signals are emitted as its events are raised, unguarded: an
+    // exception from a slot ends the pass as one from a handler does.
     if (FOnBeginCalib)
         FOnBeginCalib(this);
+    emit calibrationPassBegun();
     const TCalibEvent read = FOnGetCalibString;
     if (!read) {
         ReportMissingReader();
@@ -309,8 +324,11 @@ void TSetupSupporter::CalibrationPass()
     // One usable channel is enough to keep the pass from failing, so the flag
     // is set once for the whole pass.
     bool itsAllBad = true;
-    for (int channel = 0; channel < FChannels; ++channel)
-        ShowChannel(quint8(channel), read(this, quint8(channel), itsAllBad));
+    for (int channel = 0; channel < FChannels; ++channel) {
+        const QString reading = read(this, quint8(channel), itsAllBad);
+        ShowChannel(quint8(channel), reading);
+        emit channelRead(quint8(channel), reading);
+    }
     if (itsAllBad)
         ReportTotalFailure();
 }

@@ -14,6 +14,7 @@ class QIODevice;
 class QPrinter;
 class TSettingsSheet;
 
+/// Puts a settings sheet on paper or into a file, never leaving half a sheet under the chosen name.
 class TSheetFile
 {
     Q_DECLARE_TR_FUNCTIONS(TSheetFile)

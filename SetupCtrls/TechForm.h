@@ -6,14 +6,18 @@
 class QPlainTextEdit;
 class QPushButton;
 
+/// The technical-support window, made by TSetupSupporter.
 class TTechForm : public TSupportForm
 {
     Q_OBJECT
 public:
+    /// Owned by Owner, the main window, and showing SupportText, whose lines
+    /// are separated by CR LF.
     TTechForm(QWidget *owner, const QString &supportText);
 
-    // The controls it was built with.
+    /// The read-only memo showing the support text.
     QPlainTextEdit *TechMemo() const { return FTechMemo; }
+    /// The Close button, which hides the window.
     QPushButton *CloseButton() const { return FCloseButton; }
 
 private:

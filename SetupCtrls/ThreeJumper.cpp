@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/AccessibleNotice_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
+#include "platform/Application.h"
 #include "platform/Rounding.h"
 
 #include <QPointer>
@@ -15,8 +16,10 @@ void TThreeJumper::SetJumperState(TJumperState value)
 {
     if (value > jsRight || (value == jsOpen && !FAllowOpen))
         return;
-    if (StoreAndRepaint(this, FJumperState, value))
-        TAccessibleNotice::ValueChanged(this);
+    if (!StoreAndRepaint(this, FJumperState, value))
+        return;
+    TAccessibleNotice::ValueChanged(this);
+    TApplication::Guarded([&] { emit jumperStateChanged(value); });
 }
 
 void TThreeJumper::SetAllowOpen(bool value)

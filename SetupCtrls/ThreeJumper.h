@@ -5,26 +5,42 @@
 
 #include "SetupCtrls/JumperControl.h"
 
+/// The drawing of a three-pin jumper, 43 x 18 logical pixels when new.
 class TThreeJumper : public TJumperControl
 {
     Q_OBJECT
-    Q_PROPERTY(SetupTypes::TJumperState JumperState READ JumperState WRITE SetJumperState)
+    /// Where the cap sits: jsOpen (on no pins), jsLeft (the first two pins of
+    /// the horizontal sketch) or jsRight (the last two); jsOpen when new.
+    Q_PROPERTY(SetupTypes::TJumperState JumperState READ JumperState WRITE SetJumperState NOTIFY jumperStateChanged)
+    /// Whether the cap may be off all pins; true when new.
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
 
 public:
+    /// Where the cap sits.
     TJumperState JumperState() const { return FJumperState; }
+    /// Whether the cap may be off all pins.
     bool AllowOpen() const { return FAllowOpen; }
 
-    // jsOpen is refused while AllowOpen is false.
+    /// Sets JumperState(); jsOpen is refused while AllowOpen() is false, and a
+    /// value outside the enumeration always.  Raises no OnClick().
     void SetJumperState(TJumperState value);
-    // Forbidding the open state moves an open jumper to jsLeft.
+    /// Sets AllowOpen(); forbidding the open state moves an open jumper to jsLeft.
     void SetAllowOpen(bool value);
 
+    /// A new, open jumper lying horizontally.
     explicit TThreeJumper(QWidget *parent = nullptr);
 
+signals:
+    /// JumperState() has changed, by a click or by code; State is the new value.
+    void jumperStateChanged(SetupTypes::TJumperState state);
+
 protected:
+    /// Draws the housing, the three pins and the cap where it sits.
     void DrawPicture(TGdiCanvas &canvas, int width, int height) override;
+    /// Moves the cap on (open, left, right, open, skipping open when it is
+    /// not allowed), then raises OnClick().
     void Click() override;
+    /// The ordinal of JumperState().
     int PictureState() const override { return int(FJumperState); }
 
 private:

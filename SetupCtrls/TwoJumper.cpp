@@ -3,6 +3,7 @@
 #include "SetupCtrls/AccessibleNotice_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "platform/Application.h"
 #include "platform/Rounding.h"
 
 #include <algorithm>
@@ -13,8 +14,10 @@ TTwoJumper::TTwoJumper(QWidget *parent)
 
 void TTwoJumper::SetClosed(bool value)
 {
-    if (StoreAndRepaint(this, FClosed, value))
-        TAccessibleNotice::CheckedChanged(this);
+    if (!StoreAndRepaint(this, FClosed, value))
+        return;
+    TAccessibleNotice::CheckedChanged(this);
+    TApplication::Guarded([&] { emit closedChanged(value); });
 }
 
 void TTwoJumper::DrawPicture(TGdiCanvas &canvas, int width, int height)
@@ -38,11 +41,14 @@ void TTwoJumper::DrawPicture(TGdiCanvas &canvas, int width, int height)
 void TTwoJumper::Click()
 {
     // The toggle repaints even when the radio rule below sets it back.
+    const bool wasClosed = FClosed;
     FClosed = !FClosed;
     update();
     TAccessibleNotice::CheckedChanged(this);
     TRadioPanel *panel = ParentRadioPanel();
     if (panel && panel->RadioEnabled())
         panel->SelectJumper(this);
+    if (FClosed != wasClosed)
+        TApplication::Guarded([&] { emit closedChanged(FClosed); });
     TJumperControl::Click();
 }

@@ -6,20 +6,32 @@
 
 #include "SetupCtrls/JumperControl.h"
 
+/// The drawing of a two-pin jumper, 34 x 18 logical pixels when new.
 class TTwoJumper : public TJumperControl
 {
     Q_OBJECT
-    Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
+    /// Whether the cap closes the two pins; false when new.
+    Q_PROPERTY(bool Closed READ Closed WRITE SetClosed NOTIFY closedChanged)
 
 public:
+    /// Whether the cap closes the two pins.
     bool Closed() const { return FClosed; }
+    /// Sets Closed(); setting it from code raises no OnClick().
     void SetClosed(bool value);
 
+    /// A new, open jumper lying horizontally.
     explicit TTwoJumper(QWidget *parent = nullptr);
 
+signals:
+    /// Closed() has changed, by a click, the radio rule or code; Closed is the new value.
+    void closedChanged(bool closed);
+
 protected:
+    /// Draws the housing and pins, or the cap over them.
     void DrawPicture(TGdiCanvas &canvas, int width, int height) override;
+    /// Toggles the jumper, applies the radio panel's radio rule, then raises OnClick().
     void Click() override;
+    /// 1 when closed, 0 when open.
     int PictureState() const override { return int(FClosed); }
 
 private:

@@ -13,7 +13,8 @@ set(RXLINE_SHARE ${CMAKE_BINARY_DIR}/share)
 set_target_properties(rxline-setup PROPERTIES INSTALL_RPATH "$ORIGIN/../${RXLINE_PRIVATE_LIBDIR}"
                       BUILD_WITH_INSTALL_RPATH ON)
 install(TARGETS rxline-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS TELLUX LIBRARY DESTINATION ${RXLINE_PRIVATE_LIBDIR})
+# The library package's targets find the driver library here too.
+install(TARGETS TELLUX EXPORT SetupCtrlsTargets LIBRARY DESTINATION ${RXLINE_PRIVATE_LIBDIR})
 
 # PNG renderings of the SVG icon for themes and window managers that take no SVG.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

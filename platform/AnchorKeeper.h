@@ -14,16 +14,22 @@ enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 }
 using TAnchors = unsigned;
 constexpr TAnchors DefaultAnchors = akLeft | akTop;
 
+/// Keeps the anchored children of one parent in place as the parent is resized.
 class TAnchorKeeper : public QObject
 {
     Q_OBJECT
 public:
-    // Takes the control's current bounds and its parent's current size as the
-    // reference; a later move of the control by code becomes the new reference.
+    /// Anchors Control to the edges of its parent named in Anchors (akLeft,
+    /// akTop, akRight, akBottom or'ed).  Takes the control's current bounds and
+    /// its parent's current size as the reference; a later move of the control
+    /// by code becomes the new reference.  A control without a parent only
+    /// records them.
     static void SetAnchors(QWidget *control, TAnchors anchors);
+    /// The anchors of Control; DefaultAnchors for one never anchored.
     static TAnchors Anchors(const QWidget *control);
 
 protected:
+    /// Follows the resizes of the parent and the moves of its anchored controls.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

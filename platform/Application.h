@@ -4,6 +4,7 @@
 // report of an exception that reached an event handler.
 
 #include <QObject>
+#include <QPointer>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -48,6 +49,19 @@ public:
             return;
         const Handler raised = handler;
         Guarded([&] { raised(std::forward<Args>(args)...); });
+    }
+
+    // Raises an event and then emits the signal that goes with it: Handler
+    // runs first, as above, then EmitSignal, unless the handler has destroyed
+    // Sender.  An exception from a slot connected directly gets the same
+    // report as one from the handler, and the program goes on.
+    template <typename EmitSignal, typename Handler, typename... Args>
+    static void RaiseWithSignal(QObject *sender, EmitSignal &&emitSignal, const Handler &handler, Args &&...args)
+    {
+        const QPointer<QObject> alive(sender);
+        Raise(handler, std::forward<Args>(args)...);
+        if (alive)
+            Guarded(std::forward<EmitSignal>(emitSignal));
     }
 
 private:

@@ -17,33 +17,45 @@
 
 enum TPenStyle : std::uint8_t { psSolid, psClear };
 
+/// Draws GDI-style shapes with a pen and a brush on a 32-bit image; see the
+/// rules at the top of this header.
 class TGdiCanvas
 {
 public:
-    // The pen is always one logical pixel wide.
+    /// The outline of the shapes; always one logical pixel wide.
     struct TPen {
+        /// Colour of the outline, 0x00BBGGRR or a system colour.
         TColor Color = clBlack;
+        /// psClear draws no outline.
         TPenStyle Style = psSolid;
     };
+    /// The fill of the shapes.
     struct TBrush {
+        /// Colour of the fill, 0x00BBGGRR or a system colour.
         TColor Color = clWhite;
     };
 
-    // Draws into Target, which must outlive the canvas and be Format_RGB32
-    // whenever a shape is drawn; it may be reassigned in between.
+    /// Draws into Target, which must outlive the canvas and be Format_RGB32
+    /// whenever a shape is drawn; it may be reassigned in between.
     explicit TGdiCanvas(QImage &target);
 
+    /// The pen the next shapes are outlined with.
     TPen Pen;
+    /// The brush the next shapes are filled with.
     TBrush Brush;
 
-    // Device pixels per logical pixel; 1 unless set.
+    /// Device pixels per logical pixel; 1 unless set.
     double Scale() const { return FScale; }
+    /// Sets Scale(); a value that is not above 0 is refused.
     void SetScale(double value);
 
+    /// Outlines the box with the pen and fills its inside with the brush.
+    /// Coordinates are logical pixels; right and bottom are exclusive.
     void Rectangle(int left, int top, int right, int bottom);
-    // The corners are quarters of an ellipse CornerWidth x CornerHeight,
-    // limited to the size of the box.
+    /// A rectangle with rounded corners, each a quarter of an ellipse
+    /// CornerWidth x CornerHeight logical pixels, limited to the size of the box.
     void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
+    /// The ellipse inscribed in the box, outlined and filled as a rectangle is.
     void Ellipse(int left, int top, int right, int bottom);
 
 private:

@@ -14,7 +14,7 @@ packages=(
   dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
   qt6-wayland weston xwayland
   at-spi2-core python3-pyatspi dbus
-  poppler-utils
+  doxygen poppler-utils
   orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 if [ "${RXLINE_WITH_CLANG:-0}" = 1 ]; then

@@ -3,9 +3,11 @@
 #
 # With RXLINE_CI=1 (CI's entry sets it; CI=true implies it unless RXLINE_CI=0)
 # the sources must then be formatted (scripts/format-check.sh) and pass
-# clang-tidy's checks (scripts/tidy.sh), the suite runs once more built with
-# the address, undefined-behaviour and leak sanitizers, and every fuzz target
-# runs for RXLINE_FUZZ_SECONDS (default 60) on its corpus.
+# clang-tidy's checks (scripts/tidy.sh), doxygen must find every published
+# member of the installed headers documented (scripts/api-docs.sh), the suite
+# runs once more built with the address, undefined-behaviour and leak
+# sanitizers, and every fuzz target runs for RXLINE_FUZZ_SECONDS (default 60)
+# on its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +28,7 @@ ctest --preset default
 if [ "$hardening" = 1 ]; then
   scripts/format-check.sh
   scripts/tidy.sh
+  scripts/api-docs.sh
   cmake --preset sanitize >/dev/null
   cmake --build --preset sanitize
   ctest --preset sanitize

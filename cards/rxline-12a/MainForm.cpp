@@ -82,7 +82,6 @@ void TMainForm::LoadSupporter()
 void TMainForm::ConnectEvents()
 {
     connect(FUi->RangeBox, &QComboBox::activated, this, [this] { RangeBoxChange(FUi->RangeBox); });
-    FUi->RangeJumper->SetOnClick([this](QObject *sender) { RangeJumperClick(sender); });
     FUi->RangePanel->SetOnEnter([this](QObject *sender) { RangePanelEnter(sender); });
 
     TClickBinding::SetOnClick(FUi->RunButton, SetSup->OnStartButtonClick());

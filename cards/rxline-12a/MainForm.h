@@ -24,7 +24,6 @@ public:
     TSimulatedConverter &Converter() { return FConverter; }
 
     void RangeBoxChange(QObject *sender);
-    void RangeJumperClick(QObject *sender);
     void RangePanelEnter(QObject *sender);
 
     void SetSupBeginCalib(QObject *sender);
@@ -34,6 +33,10 @@ public:
     void DeadCardButtonClick(QObject *sender);
     // The calibration popup closing ends a run that nobody could see or stop.
     void CalibPanelHide(QObject *sender);
+
+public slots:
+    // Connected to the drawing's click in the form.
+    void RangeJumperClick(QObject *sender = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -85,11 +85,13 @@ void tst_DesignerPlugin::entries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("container");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("board image") << "TBoardImage" << true << QSize(105, 105);
-    QTest::newRow("highlight") << "TBoardHighlight" << false << QSize(65, 65);
-    QTest::newRow("radio panel") << "TRadioPanel" << true << QSize(194, 100);
-    QTest::newRow("two-pin jumper") << "TTwoJumper" << false << QSize(34, 18);
-    QTest::newRow("three-pin jumper") << "TThreeJumper" << false << QSize(43, 18);
+    // One signal the signal/slot editor lists, which reads the meta-object.
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("board image") << "TBoardImage" << true << QSize(105, 105) << QByteArray("guideStarted()");
+    QTest::newRow("highlight") << "TBoardHighlight" << false << QSize(65, 65) << QByteArray("clicked()");
+    QTest::newRow("radio panel") << "TRadioPanel" << true << QSize(194, 100) << QByteArray("radioChanged(TTwoJumper*)");
+    QTest::newRow("two-pin jumper") << "TTwoJumper" << false << QSize(34, 18) << QByteArray("closedChanged(bool)");
+    QTest::newRow("three-pin jumper") << "TThreeJumper" << false << QSize(43, 18) << QByteArray("clicked()");
 }
 
 void tst_DesignerPlugin::entries()
@@ -97,6 +99,7 @@ void tst_DesignerPlugin::entries()
     QFETCH(QString, name);
     QFETCH(bool, container);
     QFETCH(QSize, size);
+    QFETCH(QByteArray, signal);
     QCOMPARE(Collection()->customWidgets().size(), 5);
     QDesignerCustomWidgetInterface *entry = Entry(name);
     QVERIFY(entry);
@@ -117,6 +120,7 @@ void tst_DesignerPlugin::entries()
     QCOMPARE(widget->metaObject()->className(), name.toLatin1());
     QCOMPARE(widget->parentWidget(), &parent);
     QCOMPARE(widget->size(), size);
+    QVERIFY(widget->metaObject()->indexOfSignal(signal) >= 0);
 }
 
 // Designer offers a property as a list of names only when the meta-object

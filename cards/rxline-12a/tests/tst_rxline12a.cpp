@@ -8,6 +8,7 @@
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/SettingsSheet.h"
 #include "SetupCtrls/SheetPainter_p.h"
+#include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TimerWindow_p.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
@@ -47,6 +48,7 @@ private slots:
     void litRingsStandOutFromTheBoard_data();
     void litRingsStandOutFromTheBoard();
     void supportComponent();
+    void rangeListFollowsTheDrawing();
     void runFillsTheListInOrderAndStops();
     void readingsFitTheirFieldAndList();
     void deadCardAnsweredWithRetryOrCancel_data();
@@ -263,6 +265,20 @@ void tst_RxLine12A::supportComponent()
     auto *simulated = FForm->findChild<QLabel *>(QStringLiteral("SimulatedLabel"));
     QVERIFY(simulated && simulated->isVisible());
     QVERIFY(simulated->text().contains(QStringLiteral("simulated converter")));
+}
+
+// The drawing's click reaches the form's handler through the connection
+// drawn in Designer, which no code of the form makes.
+void tst_RxLine12A::rangeListFollowsTheDrawing()
+{
+    auto *jumper = Child<TThreeJumper>("RangeJumper");
+    QComboBox *list = Child<QComboBox>("RangeBox");
+    QVERIFY(!jumper->OnClick());
+    QTest::mouseClick(jumper, Qt::LeftButton);
+    QCOMPARE(jumper->JumperState(), jsRight);
+    QCOMPARE(list->currentIndex(), 1);
+    QTest::mouseClick(jumper, Qt::LeftButton);
+    QCOMPARE(list->currentIndex(), 0);
 }
 
 void tst_RxLine12A::runFillsTheListInOrderAndStops()
