@@ -20,6 +20,7 @@ QString TBoardHighlightAccessible::text(QAccessible::Text kind) const
         return result;
     if (kind == QAccessible::Name) {
         result = highlight->PopupCaption();
+        //: A screen reader's name for a ring over the photograph whose setting has no name.
         return result.isEmpty() ? TBoardHighlight::tr("Setting") : result;
     }
     if (kind == QAccessible::Description && highlight->RadioPanel())
