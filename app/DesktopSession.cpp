@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QTranslator>
@@ -16,6 +17,7 @@ namespace {
 const char
     *const NoDisplayLine = "rxline-setup: no graphical display could be opened; start the program from a desktop "
                            "session, or set DISPLAY or WAYLAND_DISPLAY to a running one.\n";
+//: Printed on standard error at start under a Wayland session without X; keep the program's name first.
 const char *const WaylandLine = QT_TRANSLATE_NOOP(
     "TDesktopSession", "rxline-setup: running on Wayland without an X display; the compositor may "
                        "place the windows itself, so a popup may not stand beside its ring.\n");
@@ -85,7 +87,31 @@ bool TDesktopSession::LoadTranslation(const QLocale &locale, const QString &name
     if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
         return true;
     delete translator;
+    // A catalogue that is there but does not load is worth a word; one that
+    // is not there is the usual case of a language nobody has translated.
+    const QString present = PresentCatalogue(locale, name, folder);
+    if (!present.isEmpty())
+        qWarning("rxline-setup: the translation %s cannot be read; the texts stay in English.",
+                 qUtf8Printable(QDir::toNativeSeparators(present)));
     return false;
+}
+
+QString TDesktopSession::PresentCatalogue(const QLocale &locale, const QString &name, const QString &folder)
+{
+    for (QString language : locale.uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        // de_DE, then de, as the translator looks for them.
+        for (;;) {
+            const QString path = QStringLiteral("%1/%2_%3.qm").arg(folder, name, language);
+            if (QFileInfo::exists(path))
+                return path;
+            const qsizetype cut = language.lastIndexOf(QLatin1Char('_'));
+            if (cut < 0)
+                break;
+            language.truncate(cut);
+        }
+    }
+    return {};
 }
 
 QIcon TDesktopSession::ApplicationIcon(const QString &themeFolder)

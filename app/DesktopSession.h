@@ -30,7 +30,8 @@ public:
     static QByteArray ChoosePlatform(const QByteArray &requested, bool hasWayland, bool hasX);
 
     // Installs the catalogue Name_<language>.qm for Locale from Folder; a
-    // missing or broken one is left out and the texts stay English.
+    // missing or broken one is left out and the texts stay English, and a
+    // broken one is named in one warning.
     static bool LoadTranslation(const QLocale &locale, const QString &name, const QString &folder);
     // The PNG renderings under an icon theme's folder that load; none at all
     // gives an empty icon, and the windows go without one.
@@ -39,6 +40,9 @@ public:
     static QString DataFolder();
 
 private:
+    // The file Name_<language>.qm in Folder that a translator for Locale
+    // would try first, or nothing when none of them is there.
+    static QString PresentCatalogue(const QLocale &locale, const QString &name, const QString &folder);
     static void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
     static void ReleaseMessages();
 };

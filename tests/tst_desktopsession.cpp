@@ -113,6 +113,12 @@ private slots:
             QFile file(folder.filePath(QStringLiteral("rxline-setup_de.qm")));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral(
+                                     "^rxline-setup: the translation .*/rxline-setup_de.qm cannot be read; "
+                                     "the texts stay in English.$")));
+        } else {
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("^rxline-setup:")));
         }
         QVERIFY(
             !TDesktopSession::LoadTranslation(QLocale(QLocale::German), QStringLiteral("rxline-setup"), folder.path()));
