@@ -4,8 +4,13 @@
 // and the style they are drawn with.  Windows keep the sizes the layout
 // fixes, so a longer text is cut off, not given more room.
 
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/PopupForm.h"
+#include "tests/BoardHighlightTestAccess.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -16,6 +21,26 @@
 class TTranslationFit
 {
 public:
+    // Opens the popup of every ring of a shown main window, then checks it and
+    // every window it owns; the number of popups opened goes to Popups.
+    static QStringList CutTextsOfForm(QWidget *form, int &popups)
+    {
+        for (TBoardHighlight *highlight : form->findChildren<TBoardHighlight *>()) {
+            TBoardHighlightTestAccess::MouseEnter(highlight, false);
+            TBoardHighlightTestAccess::Click(highlight);
+        }
+        QCoreApplication::processEvents();
+        QStringList cut = CutTexts(form);
+        popups = 0;
+        for (const QWidget *window : form->findChildren<QWidget *>()) {
+            if (!window->isWindow())
+                continue;
+            popups += qobject_cast<const TPopupForm *>(window) != nullptr;
+            cut += CutTexts(window);
+        }
+        return cut;
+    }
+
     // One line for each text of Window's visible widgets that does not fit;
     // the windows it holds are left to their own look.
     static QStringList CutTexts(const QWidget *window)

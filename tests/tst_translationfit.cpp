@@ -2,13 +2,10 @@
 // each shipped catalogue loaded: the main window, each setting's popup (all
 // opened), the help, technical-support and installed-cards windows.
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/PopupForm.h"
 #include "app/DesktopSession.h"
 #include "app/MainForm.h"
 #include "platform/Application.h"
 #include "platform/FontSubstitutes.h"
-#include "tests/BoardHighlightTestAccess.h"
 #include "tests/TranslationFit.h"
 
 #include <QTranslator>
@@ -50,21 +47,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.SetSup->CreateSupportWindows();
         QCOMPARE(form.windowTitle(), title);
-        for (TBoardHighlight *highlight : form.findChildren<TBoardHighlight *>()) {
-            TBoardHighlightTestAccess::MouseEnter(highlight, false);
-            TBoardHighlightTestAccess::Click(highlight);
-        }
-        QCoreApplication::processEvents();
-
-        QStringList cut = TTranslationFit::CutTexts(&form);
-        const QList<QWidget *> windows = form.findChildren<QWidget *>();
         int popups = 0;
-        for (const QWidget *window : windows) {
-            if (!window->isWindow())
-                continue;
-            popups += qobject_cast<const TPopupForm *>(window) != nullptr;
-            cut += TTranslationFit::CutTexts(window);
-        }
+        const QStringList cut = TTranslationFit::CutTextsOfForm(&form, popups);
         QCOMPARE(popups, 2);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
