@@ -6,6 +6,7 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/PopupForm.h"
+#include "platform/Application.h"
 #include "tests/BoardHighlightTestAccess.h"
 
 #include <QCheckBox>
@@ -17,22 +18,30 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QWidget>
+#include <QtTest>
 
 class TTranslationFit
 {
 public:
-    // Opens the popup of every ring of a shown main window, then checks it and
-    // every window it owns; the number of popups opened goes to Popups.
-    static QStringList CutTextsOfForm(QWidget *form, int &popups)
+    // Shows a card program's main window as the program does, builds its
+    // support windows, opens the popup of every ring, then checks the window
+    // and every window it owns; the number of popups opened goes to Popups.
+    template <typename TForm>
+    static QStringList CutTextsOfProgram(TForm &form, int &popups)
     {
-        for (TBoardHighlight *highlight : form->findChildren<TBoardHighlight *>()) {
+        TApplication::Instance()->SetOnIdle(nullptr);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            return {QStringLiteral("the main window was never shown")};
+        form.SetSup->CreateSupportWindows();
+        for (TBoardHighlight *highlight : form.template findChildren<TBoardHighlight *>()) {
             TBoardHighlightTestAccess::MouseEnter(highlight, false);
             TBoardHighlightTestAccess::Click(highlight);
         }
         QCoreApplication::processEvents();
-        QStringList cut = CutTexts(form);
+        QStringList cut = CutTexts(&form);
         popups = 0;
-        for (const QWidget *window : form->findChildren<QWidget *>()) {
+        for (const QWidget *window : form.template findChildren<QWidget *>()) {
             if (!window->isWindow())
                 continue;
             popups += qobject_cast<const TPopupForm *>(window) != nullptr;

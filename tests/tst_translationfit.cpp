@@ -4,7 +4,6 @@
 
 #include "app/DesktopSession.h"
 #include "app/MainForm.h"
-#include "platform/Application.h"
 #include "platform/FontSubstitutes.h"
 #include "tests/TranslationFit.h"
 
@@ -42,13 +41,9 @@ private slots:
             QVERIFY(TDesktopSession::LoadTranslation(QLocale(language), QStringLiteral("rxline-setup"),
                                                      QStringLiteral(CATALOGUE_DIR)));
         TMainForm form;
-        TApplication::Instance()->SetOnIdle(nullptr);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.SetSup->CreateSupportWindows();
-        QCOMPARE(form.windowTitle(), title);
         int popups = 0;
-        const QStringList cut = TTranslationFit::CutTextsOfForm(&form, popups);
+        const QStringList cut = TTranslationFit::CutTextsOfProgram(form, popups);
+        QCOMPARE(form.windowTitle(), title);
         QCOMPARE(popups, 2);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }

@@ -5,7 +5,6 @@
 
 #include "cards/rxline-12a/MainForm.h"
 
-#include "platform/Application.h"
 #include "platform/FontSubstitutes.h"
 #include "tests/TranslationFit.h"
 
@@ -38,13 +37,9 @@ private slots:
             QCoreApplication::installTranslator(&translator);
         }
         TMainForm form;
-        TApplication::Instance()->SetOnIdle(nullptr);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.SetSup->CreateSupportWindows();
-        QCOMPARE(form.windowTitle(), title);
         int popups = 0;
-        const QStringList cut = TTranslationFit::CutTextsOfForm(&form, popups);
+        const QStringList cut = TTranslationFit::CutTextsOfProgram(form, popups);
+        QCOMPARE(form.windowTitle(), title);
         QCOMPARE(popups, 4);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
