@@ -12,16 +12,24 @@ start_session
 
 # Saves the window as <name>.png.
 shoot() { import -window "$2" "$artifacts/german-$1.png"; }
+# Closes a window and waits until it is gone. Another window of the program
+# coming up at that moment may take the keystroke, so it is sent again.
+close_and_wait() {
+  for _ in 1 2 3; do
+    close_window "$1"
+    wait_gone "$2" && return 0
+  done
+  return 1
+}
 
 main=$(wait_window '^Einrichtung$') || fail "no German main window (log: $(head -3 "$artifacts/program.log"))"
 help=$(wait_window '^Anleitung zum Einstellprogramm$' 50) || fail "help window did not appear in German"
 sleep 0.3
 shoot help "$help"
-close_window "$help"
-wait_gone '^Anleitung zum Einstellprogramm$' || fail "help window did not close"
+close_and_wait "$help" '^Anleitung zum Einstellprogramm$' || fail "help window did not close"
 if pci=$(wait_window '^Installierte .*-Karten$' 30); then
   shoot installed-cards "$pci"
-  close_window "$pci"
+  close_and_wait "$pci" '^Installierte .*-Karten$' || fail "installed-cards window did not close"
 fi
 sleep 0.3
 shoot main "$main"
@@ -45,7 +53,7 @@ choose_from_menu "$main" alt+h t
 tech=$(wait_window '^Technischer Support$' 30) || fail "no German technical support window"
 sleep 0.3
 shoot technical-support "$tech"
-close_window "$tech"
+close_and_wait "$tech" '^Technischer Support$' || fail "technical support window did not close"
 close_window "$main"
 wait_exit || fail "exit code $?"
 
@@ -53,6 +61,8 @@ wait_exit || fail "exit code $?"
 export LANG=fr_FR.UTF-8
 start_program
 main=$(wait_window '^Setup$') || fail "no English main window under a French locale"
+# Once the help window is up it cannot take the keystroke meant for the main window.
+wait_window '^Instructions for Settings utility$' >/dev/null || fail "no English help window under a French locale"
 close_window "$main"
 wait_exit || fail "exit code $? under a French locale"
 if grep -q '^rxline-setup:' "$artifacts/program.log"; then
