@@ -1,17 +1,17 @@
-#include "SetupCtrls/AccessibleFactory.h"
+#include "SetupCtrls/AccessibleFactory_p.h"
 
 #include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardHighlightAccessible.h"
+#include "SetupCtrls/BoardHighlightAccessible_p.h"
 #include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/BoardImageAccessible.h"
+#include "SetupCtrls/BoardImageAccessible_p.h"
 #include "SetupCtrls/PopupForm.h"
-#include "SetupCtrls/PopupFormAccessible.h"
+#include "SetupCtrls/PopupFormAccessible_p.h"
 #include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/RadioPanelAccessible.h"
+#include "SetupCtrls/RadioPanelAccessible_p.h"
 #include "SetupCtrls/ThreeJumper.h"
-#include "SetupCtrls/ThreeJumperAccessible.h"
+#include "SetupCtrls/ThreeJumperAccessible_p.h"
 #include "SetupCtrls/TwoJumper.h"
-#include "SetupCtrls/TwoJumperAccessible.h"
+#include "SetupCtrls/TwoJumperAccessible_p.h"
 
 #include <QAccessible>
 

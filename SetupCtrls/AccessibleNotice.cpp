@@ -1,4 +1,4 @@
-#include "SetupCtrls/AccessibleNotice.h"
+#include "SetupCtrls/AccessibleNotice_p.h"
 
 #include <QAccessible>
 

@@ -1,12 +1,13 @@
 #include "SetupCtrls/BoardHighlight.h"
 
-#include "SetupCtrls/AccessibleFactory.h"
-#include "SetupCtrls/AccessibleNotice.h"
+#include "SetupCtrls/AccessibleFactory_p.h"
+#include "SetupCtrls/AccessibleNotice_p.h"
 #include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/DesignMode.h"
-#include "SetupCtrls/HighlightMenu.h"
+#include "SetupCtrls/DesignMode_p.h"
+#include "SetupCtrls/FocusIndication_p.h"
+#include "SetupCtrls/HighlightMenu_p.h"
 #include "SetupCtrls/PopupForm.h"
-#include "SetupCtrls/PropertyChange.h"
+#include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "platform/Application.h"
 #include "platform/PaintTarget.h"
@@ -96,6 +97,7 @@ QString IdentifierForm(const QString &s)
 
 TBoardHighlight::TBoardHighlight(QWidget *parent)
     : QWidget(parent)
+    , FFocusIndication(new TFocusIndication(this))
 {
     TAccessibleFactory::Install();
     // In the window's tab chain, but a click leaves the focus where it is.
@@ -253,7 +255,7 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
     }
     painter.drawImage(0, 0, ChosenImage());
     painter.end();
-    FFocusIndication.Draw();
+    FFocusIndication->Draw();
 }
 
 void TBoardHighlight::PrepareOnFirstPaint(qreal ratio)

@@ -6,7 +6,6 @@
 
 #include "SetupCtrls/SetupTypes.h"
 
-#include "SetupCtrls/FocusIndication.h"
 #include "platform/Color.h"
 
 #include <QImage>
@@ -17,6 +16,7 @@
 class QMenuBar;
 class TBoardImage;
 class TPopupForm;
+class TFocusIndication;
 class TRadioPanel;
 
 class TBoardHighlight : public QWidget
@@ -153,6 +153,7 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
-    TFocusIndication FFocusIndication{this};
+    // Owned by the control.
+    TFocusIndication *FFocusIndication;
     TNotifyEvent FOnClick;
 };

@@ -1,4 +1,4 @@
-#include "SetupCtrls/BoardHighlightAccessible.h"
+#include "SetupCtrls/BoardHighlightAccessible_p.h"
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/RadioPanel.h"

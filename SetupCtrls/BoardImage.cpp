@@ -1,9 +1,9 @@
 #include "SetupCtrls/BoardImage.h"
 
-#include "SetupCtrls/AccessibleFactory.h"
+#include "SetupCtrls/AccessibleFactory_p.h"
 #include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/DesignMode.h"
-#include "SetupCtrls/PropertyChange.h"
+#include "SetupCtrls/DesignMode_p.h"
+#include "SetupCtrls/PropertyChange_p.h"
 #include "platform/Color.h"
 #include "platform/Rounding.h"
 #include "platform/WindowFrame.h"

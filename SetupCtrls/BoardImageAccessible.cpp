@@ -1,4 +1,4 @@
-#include "SetupCtrls/BoardImageAccessible.h"
+#include "SetupCtrls/BoardImageAccessible_p.h"
 
 #include "SetupCtrls/BoardImage.h"
 

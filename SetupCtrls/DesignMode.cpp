@@ -1,4 +1,4 @@
-#include "SetupCtrls/DesignMode.h"
+#include "SetupCtrls/DesignMode_p.h"
 
 namespace {
 bool designing = false;

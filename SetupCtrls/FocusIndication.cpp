@@ -1,11 +1,12 @@
-#include "SetupCtrls/FocusIndication.h"
+#include "SetupCtrls/FocusIndication_p.h"
 
 #include <QFocusEvent>
 #include <QPainter>
 #include <QWidget>
 
 TFocusIndication::TFocusIndication(QWidget *control)
-    : FControl(control)
+    : QObject(control)
+    , FControl(control)
 {
     control->installEventFilter(this);
 }

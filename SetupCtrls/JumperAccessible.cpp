@@ -1,4 +1,4 @@
-#include "SetupCtrls/JumperAccessible.h"
+#include "SetupCtrls/JumperAccessible_p.h"
 
 #include "SetupCtrls/JumperControl.h"
 

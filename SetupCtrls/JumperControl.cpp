@@ -1,7 +1,8 @@
 #include "SetupCtrls/JumperControl.h"
 
-#include "SetupCtrls/AccessibleFactory.h"
-#include "SetupCtrls/PropertyChange.h"
+#include "SetupCtrls/AccessibleFactory_p.h"
+#include "SetupCtrls/FocusIndication_p.h"
+#include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "platform/Application.h"
 #include "platform/PaintTarget.h"
@@ -23,6 +24,7 @@ bool IsVertical(TOrientationType orientation)
 TJumperControl::TJumperControl(QWidget *parent, QSize horizontalSize)
     : QWidget(parent)
     , FHorizontalSize(horizontalSize)
+    , FFocusIndication(new TFocusIndication(this))
 {
     TAccessibleFactory::Install();
     // Reached with Tab only: a click must not move the focus into the radio
@@ -126,7 +128,7 @@ void TJumperControl::paintEvent(QPaintEvent *)
     ApplyPendingSwap();
     painter.drawImage(0, 0, FFace);
     painter.end();
-    FFocusIndication.Draw();
+    FFocusIndication->Draw();
     FPaintedOnce = true;
 }
 

@@ -6,7 +6,6 @@
 
 #include "SetupCtrls/SetupTypes.h"
 
-#include "SetupCtrls/FocusIndication.h"
 #include "platform/Color.h"
 #include "platform/GdiCanvas.h"
 
@@ -16,6 +15,7 @@
 #include <optional>
 #include <tuple>
 
+class TFocusIndication;
 class TRadioPanel;
 
 class TJumperControl : public QWidget
@@ -108,6 +108,7 @@ private:
     bool FLeftPressed = false;
     // The face is drawn again only when what it is drawn from has changed.
     std::optional<TFaceKey> FDrawnFace;
-    TFocusIndication FFocusIndication{this};
+    // Owned by the control.
+    TFocusIndication *FFocusIndication;
     TNotifyEvent FOnClick;
 };

@@ -1,6 +1,6 @@
 #include "SetupCtrls/PopupForm.h"
 
-#include "SetupCtrls/AccessibleFactory.h"
+#include "SetupCtrls/AccessibleFactory_p.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/RadioPanel.h"
 

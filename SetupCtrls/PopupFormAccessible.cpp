@@ -1,4 +1,4 @@
-#include "SetupCtrls/PopupFormAccessible.h"
+#include "SetupCtrls/PopupFormAccessible_p.h"
 
 #include "SetupCtrls/PopupForm.h"
 

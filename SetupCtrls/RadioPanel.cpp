@@ -1,8 +1,8 @@
 #include "SetupCtrls/RadioPanel.h"
 
-#include "SetupCtrls/AccessibleFactory.h"
-#include "SetupCtrls/DesignMode.h"
-#include "SetupCtrls/PropertyChange.h"
+#include "SetupCtrls/AccessibleFactory_p.h"
+#include "SetupCtrls/DesignMode_p.h"
+#include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/TwoJumper.h"
 #include "platform/Application.h"
 

@@ -1,4 +1,4 @@
-#include "SetupCtrls/RadioPanelAccessible.h"
+#include "SetupCtrls/RadioPanelAccessible_p.h"
 
 #include "SetupCtrls/RadioPanel.h"
 

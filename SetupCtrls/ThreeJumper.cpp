@@ -1,7 +1,7 @@
 #include "SetupCtrls/ThreeJumper.h"
 
-#include "SetupCtrls/AccessibleNotice.h"
-#include "SetupCtrls/PropertyChange.h"
+#include "SetupCtrls/AccessibleNotice_p.h"
+#include "SetupCtrls/PropertyChange_p.h"
 #include "platform/Rounding.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "SetupCtrls/ThreeJumperAccessible.h"
+#include "SetupCtrls/ThreeJumperAccessible_p.h"
 
 #include "SetupCtrls/ThreeJumper.h"
 

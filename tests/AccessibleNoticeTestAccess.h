@@ -1,7 +1,7 @@
 #pragma once
 // Listens to the notices for assistive tools the way only tests may.
 
-#include "SetupCtrls/AccessibleNotice.h"
+#include "SetupCtrls/AccessibleNotice_p.h"
 
 #include <utility>
 

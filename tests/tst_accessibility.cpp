@@ -5,7 +5,7 @@
 // caught where they would be handed to it.
 
 #include "SetupCtrls/ThreeJumper.h"
-#include "SetupCtrls/ThreeJumperAccessible.h"
+#include "SetupCtrls/ThreeJumperAccessible_p.h"
 #include "SetupCtrls/TwoJumper.h"
 #include "app/MainForm.h"
 #include "platform/Application.h"

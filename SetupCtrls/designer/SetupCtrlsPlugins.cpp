@@ -4,7 +4,7 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/DesignMode.h"
+#include "SetupCtrls/DesignMode_p.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"

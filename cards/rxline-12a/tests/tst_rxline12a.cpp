@@ -6,7 +6,7 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/PopupForm.h"
-#include "SetupCtrls/TimerWindow.h"
+#include "SetupCtrls/TimerWindow_p.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "tests/BoardHighlightTestAccess.h"

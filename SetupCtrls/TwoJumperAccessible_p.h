@@ -2,7 +2,7 @@
 // A two-pin jumper drawing as a check box, checked while the jumper is
 // installed; toggling it does what a click does.
 
-#include "SetupCtrls/JumperAccessible.h"
+#include "SetupCtrls/JumperAccessible_p.h"
 
 class TTwoJumper;
 

@@ -13,7 +13,7 @@ class TFocusIndication : public QObject
 {
     Q_OBJECT
 public:
-    // Follows how the focus comes to Control.
+    // Follows how the focus comes to Control, which owns it.
     explicit TFocusIndication(QWidget *control);
 
     // Paints the mark over the control while it has the focus.
