@@ -36,7 +36,7 @@
 <context>
     <name>TDesktopSession</name>
     <message>
-        <location filename="../app/DesktopSession.cpp" line="+20"/>
+        <location filename="../app/DesktopSession.cpp" line="+21"/>
         <source>rxline-setup: running on Wayland without an X display; the compositor may place the windows itself, so a popup may not stand beside its ring.
 </source>
         <extracomment>Printed on standard error at start under a Wayland session without X; keep the program&apos;s name first.</extracomment>
