@@ -102,7 +102,7 @@ QString TDesktopSession::PresentCatalogue(const QLocale &locale, const QString &
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
         // de_DE, then de, as the translator looks for them.
         for (;;) {
-            const QString path = QStringLiteral("%1/%2_%3.qm").arg(folder, name, language);
+            QString path = QStringLiteral("%1/%2_%3.qm").arg(folder, name, language);
             if (QFileInfo::exists(path))
                 return path;
             const qsizetype cut = language.lastIndexOf(QLatin1Char('_'));
