@@ -4,16 +4,22 @@
 #include "SetupCtrls/BoardHighlightAccessible_p.h"
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/BoardImageAccessible_p.h"
+#include "SetupCtrls/ChoiceListAccessible_p.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/PopupFormAccessible_p.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/RadioPanelAccessible_p.h"
+#include "SetupCtrls/SpokenNoticeAccessible_p.h"
+#include "SetupCtrls/SpokenNotice_p.h"
+#include "SetupCtrls/SupportForm.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/ThreeJumperAccessible_p.h"
 #include "SetupCtrls/TwoJumper.h"
 #include "SetupCtrls/TwoJumperAccessible_p.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
 
 void TAccessibleFactory::Install()
 {
@@ -38,6 +44,15 @@ QAccessibleInterface *TAccessibleFactory::Create(const QString &className, QObje
         return new TThreeJumperAccessible(static_cast<TThreeJumper *>(object));
     if (className == QLatin1String("TRadioPanel"))
         return new TRadioPanelAccessible(static_cast<TRadioPanel *>(object));
+    // A radio panel's list, and no other, says the setting it chooses.
+    if (className == QLatin1String("QComboBox") && qobject_cast<TRadioPanel *>(object->parent()))
+        return new TChoiceListAccessible(static_cast<QComboBox *>(object));
+    if (className == QLatin1String("TSpokenNotice"))
+        return new TSpokenNoticeAccessible(static_cast<TSpokenNotice *>(object));
+    // The help, technical-support and installed-cards windows, named by
+    // their captions.
+    if (className == QLatin1String("TSupportForm"))
+        return new QAccessibleWidget(static_cast<TSupportForm *>(object), QAccessible::Dialog);
     if (className == QLatin1String("TPopupForm"))
         return new TPopupFormAccessible(static_cast<TPopupForm *>(object));
     return nullptr;

@@ -1,6 +1,10 @@
 #include "SetupCtrls/AccessibleNotice_p.h"
 
+#include "SetupCtrls/SpokenNotice_p.h"
+
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QWidget>
 
 TAccessibleNotice::TListener &TAccessibleNotice::Listener()
 {
@@ -26,14 +30,19 @@ void TAccessibleNotice::Send(QAccessibleEvent *event)
         QAccessible::updateAccessibility(event);
 }
 
-void TAccessibleNotice::CheckedChanged(QObject *control)
+void TAccessibleNotice::StatesChanged(QObject *control, const QAccessible::State &changed)
 {
     if (!Wanted())
         return;
-    QAccessible::State changed;
-    changed.checked = true;
     QAccessibleStateChangeEvent event(control, changed);
     Send(&event);
+}
+
+void TAccessibleNotice::CheckedChanged(QObject *control)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    StatesChanged(control, changed);
 }
 
 void TAccessibleNotice::ValueChanged(QObject *control)
@@ -45,6 +54,56 @@ void TAccessibleNotice::ValueChanged(QObject *control)
         return;
     QAccessibleValueChangeEvent event(control, accessible->text(QAccessible::Value));
     Send(&event);
-    QAccessibleEvent description(control, QAccessible::DescriptionChanged);
-    Send(&description);
+}
+
+void TAccessibleNotice::NameChanged(QObject *control)
+{
+    if (!Wanted())
+        return;
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    Send(&event);
+}
+
+void TAccessibleNotice::PopupStateChanged(QObject *control)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.expanded = true;
+    changed.collapsed = true;
+    StatesChanged(control, changed);
+}
+
+void TAccessibleNotice::AnnounceName(QWidget *control)
+{
+    if (!Wanted())
+        return;
+    if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control))
+        Announce(control, accessible->text(QAccessible::Name));
+}
+
+void TAccessibleNotice::AnnounceNameAndValue(QWidget *control)
+{
+    if (!Wanted())
+        return;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible)
+        return;
+    const QString name = accessible->text(QAccessible::Name);
+    const QString value = accessible->text(QAccessible::Value);
+    //: What a screen reader says of a changed control: its name, then its
+    //: value, as in "TST/BEN jumper, on BEN".
+    Announce(control,
+             value.isEmpty() ? name : QCoreApplication::translate("TAccessibleNotice", "%1, %2").arg(name, value));
+}
+
+// Each message is reported as a notice shown anew, so one that repeats the
+// last is spoken again too.
+void TAccessibleNotice::Announce(QWidget *control, const QString &message)
+{
+    if (message.isEmpty())
+        return;
+    TSpokenNotice *notice = TSpokenNotice::For(control);
+    notice->SetText(message);
+    QAccessibleEvent event(notice, QAccessible::ObjectShow);
+    Send(&event);
 }

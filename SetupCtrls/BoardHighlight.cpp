@@ -15,6 +15,7 @@
 #include "platform/WindowFrame.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -136,6 +137,13 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
     FIdleStrength = scheme.Idle;
     FLitStrength = scheme.Lit;
     FGlowStrength = scheme.Glow;
+    update();
+}
+
+void TBoardHighlight::SetRingColor(TColor value)
+{
+    if (value & 0xFF000000 || !StoreChange(FRingColor, value))
+        return;
     update();
 }
 
@@ -358,10 +366,12 @@ void TBoardHighlight::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const bool pressKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (pressKey && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat())
+    if (pressKey && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
         Press();
-    else
+        FocusPopupStart();
+    } else {
         QWidget::keyPressEvent(event);
+    }
 }
 
 void TBoardHighlight::MouseEnter(bool relayed)
@@ -405,6 +415,22 @@ void TBoardHighlight::Press()
     MouseLeave(false);
 }
 
+// A popup shown again keeps the focus where it was last left, and a panel's
+// first control may be a drawing; a keyboard user who opens the popup starts
+// at the list that makes the setting.
+void TBoardHighlight::FocusPopupStart()
+{
+    TPopupForm *popup = GroupPopup();
+    if (!popup || !popup->isVisible())
+        return;
+    auto *panel = popup->findChild<TRadioPanel *>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget *start = panel ? panel->findChild<QComboBox *>() : nullptr;
+    if (!start)
+        start = popup->DoneButton();
+    if (start)
+        start->setFocus(Qt::OtherFocusReason);
+}
+
 void TBoardHighlight::Pin()
 {
     if (FPopup) {
@@ -412,7 +438,7 @@ void TBoardHighlight::Pin()
         CheckMenuEntry(true);
     }
     ForEachMember([](TBoardHighlight *member) { member->PinAndFocus(); });
-    ReportCheckedToGroup();
+    ReportToGroup(&TAccessibleNotice::PopupStateChanged);
 }
 
 bool TBoardHighlight::PopupPinned() const
@@ -433,12 +459,25 @@ bool TBoardHighlight::GroupPopupPinned() const
     });
 }
 
-void TBoardHighlight::ReportCheckedToGroup()
+TPopupForm *TBoardHighlight::GroupPopup() const
 {
-    TAccessibleNotice::CheckedChanged(this);
-    ForEachMember([this](TBoardHighlight *member) {
+    if (FPopup)
+        return FPopup;
+    return qobject_cast<TPopupForm *>(TPopupForm::FindWindow(FPopupCaption, FHighlightType));
+}
+
+bool TBoardHighlight::GroupPopupShown() const
+{
+    const TPopupForm *popup = GroupPopup();
+    return popup && popup->isVisible();
+}
+
+void TBoardHighlight::ReportToGroup(void (*notice)(QObject *control))
+{
+    notice(this);
+    ForEachMember([this, notice](TBoardHighlight *member) {
         if (member != this)
-            TAccessibleNotice::CheckedChanged(member);
+            notice(member);
     });
 }
 
@@ -528,7 +567,7 @@ void TBoardHighlight::PopupClosed(QObject *)
         FPopup->SetCloseOnLeave(false);
     ClearHot();
     ForEachMember([](TBoardHighlight *member) { member->ClearHot(); });
-    ReportCheckedToGroup();
+    ReportToGroup(&TAccessibleNotice::PopupStateChanged);
 }
 
 void TBoardHighlight::BuildMenuEntry()

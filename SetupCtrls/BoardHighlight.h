@@ -27,19 +27,32 @@ class TBoardHighlight : public QWidget
     Q_PROPERTY(SetupTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString JumperName READ JumperName WRITE SetJumperName)
 
 public:
     bool CreatePopup() const { return FCreatePopup; }
     THighlightType HighlightType() const { return FHighlightType; }
     TRadioPanel *RadioPanel() const;
     QString Title() const { return FTitle; }
+    /// The name printed on the card beside the jumper this ring marks, such as
+    /// "JP1"; empty for a ring over no jumper.  Screen readers say it after
+    /// the ring's title, so that rings of one group can be told apart.  It is
+    /// plain text, shown nowhere on the screen, and set once by the layout.
+    QString JumperName() const { return FJumperName; }
 
     void SetCreatePopup(bool value) { FCreatePopup = value; }
     // Values outside the enumeration are refused: they name no colour scheme.
+    // A new kind brings its own ring colour, replacing one set before.
     void SetHighlightType(THighlightType value);
+    /// The ring's colour, 0x00BBGGRR, in place of its kind's, for a
+    /// photograph on which the kind's colour would hardly show.  Set after
+    /// HighlightType and before the first paint, which renders the ring's
+    /// images once; a system colour (top bit set) is refused.
+    void SetRingColor(TColor value);
     // A panel already linked to another group is refused without a message.
     void SetRadioPanel(TRadioPanel *value);
     void SetTitle(const QString &value);
+    void SetJumperName(const QString &value) { FJumperName = value; }
 
     explicit TBoardHighlight(QWidget *parent = nullptr);
     ~TBoardHighlight() override;
@@ -84,6 +97,10 @@ private:
 
     // Whether the group's popup, whichever member built it, is shown and pinned.
     bool GroupPopupPinned() const;
+    // The group's popup, whichever member built it; null before it is built.
+    TPopupForm *GroupPopup() const;
+    // Whether the group's popup is shown.
+    bool GroupPopupShown() const;
     const QImage &IdleImage() const { return FIdleImage; }
     const QImage &GlowImage() const { return FGlowImage; }
     const QImage &LitImage() const { return FLitImage; }
@@ -96,6 +113,7 @@ private:
     void Click();
     void Pin();
     void PinAndFocus();
+    void FocusPopupStart();
     void ClearHot();
     void SetPopupActive(bool value, bool relay);
 
@@ -113,7 +131,8 @@ private:
     TBoardImage *BoardParent() const;
     bool IsGroupMember(const QObject *object) const;
     bool PopupPinned() const;
-    void ReportCheckedToGroup();
+    // Hands each member of the group, this one first, to Notice.
+    void ReportToGroup(void (*notice)(QObject *control));
     bool PanelClaimedElsewhere(const TRadioPanel *panel) const;
     template <typename Action>
     void ForEachMember(Action act);
@@ -143,6 +162,7 @@ private:
     bool FHot = false;
     QPointer<TPopupForm> FPopup;
     QString FTitle;
+    QString FJumperName;
     QString FPopupCaption;
     QString FItemNameStem;
     QPointer<QMenuBar> FHostMenu;

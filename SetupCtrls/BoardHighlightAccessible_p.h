@@ -1,7 +1,8 @@
 #pragma once
-// A ring as a push button: named by its title, described by its panel's
-// explanation, checked while its group's popup is pinned, and pressed as the
-// guided tour presses its first ring.
+// A ring as a push button that opens a popup: named by its title, its
+// jumper and its current setting, described by its panel's explanation,
+// checked while its group's popup is pinned, expanded while it is shown, and
+// pressed as the guided tour presses its first ring.
 
 #include <QAccessibleWidget>
 
@@ -19,4 +20,6 @@ public:
 
 private:
     TBoardHighlight *Highlight() const;
+    QString SpokenName() const;
+    QString Setting() const;
 };

@@ -90,6 +90,8 @@ private:
     // A highlight paints the photograph beneath itself; tests reach the rest.
     friend class TBoardHighlight;
     friend class TBoardImageTestAccess;
+    // The settings sheet prints the best picture where the control shows one.
+    friend class TSheetPainter;
 
     // The size negotiation of AutoSize: proposes the picture's size.
     bool CanAutoSize(int &newWidth, int &newHeight) const;

@@ -106,6 +106,8 @@ void THelpForm::BuildRich(const QByteArray &helpText)
 {
     FHelpRich = new QTextEdit(this);
     FHelpRich->setObjectName(QStringLiteral("HelpRich"));
+    //: What a screen reader calls the help window's text area.
+    FHelpRich->setAccessibleName(tr("Help text"));
     FHelpRich->setGeometry(0, 24, 305, 73);
     FHelpRich->setReadOnly(true);
     FHelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

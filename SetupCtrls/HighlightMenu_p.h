@@ -22,6 +22,8 @@ private:
     // The highlights keep their groups' entries; tests look the binding up.
     friend class TBoardHighlight;
     friend class THighlightMenuTestAccess;
+    // The settings sheet lists the groups in the order of their entries.
+    friend class TSettingsSheet;
 
     static QString CategoryCaption(THighlightType kind);
 

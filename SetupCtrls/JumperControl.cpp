@@ -152,50 +152,67 @@ void TJumperControl::KeepOpaqueWhereCovered(qreal ratio)
 // pixels, so the face is as sharp as the text beside it.
 void TJumperControl::DrawFace(qreal ratio)
 {
+    DrawFaceInto(ratio, FSketch, FFace, FCanvas);
+}
+
+QImage TJumperControl::FaceAt(qreal ratio)
+{
+    QImage sketch;
+    QImage face;
+    TGdiCanvas canvas(sketch);
+    DrawFaceInto(ratio, sketch, face, canvas);
+    return face;
+}
+
+void TJumperControl::DrawFaceInto(qreal ratio, QImage &sketch, QImage &face, TGdiCanvas &canvas)
+{
     const bool vertical = IsVertical(FOrientation);
     const int sketchWidth = vertical ? height() : width();
     const int sketchHeight = vertical ? width() : height();
-    SizeImages(sketchWidth, sketchHeight, ratio);
-    DrawSketch(sketchWidth, sketchHeight);
-    TurnIntoFace(FSketch.width(), FSketch.height());
+    SizeImages(sketchWidth, sketchHeight, ratio, sketch, face, canvas);
+    DrawSketch(sketchWidth, sketchHeight, sketch, canvas);
+    TurnIntoFace(sketch, face);
 }
 
-void TJumperControl::SizeImages(int sketchWidth, int sketchHeight, double ratio)
+void TJumperControl::SizeImages(int sketchWidth, int sketchHeight, double ratio, QImage &sketch, QImage &face,
+                                TGdiCanvas &canvas) const
 {
     const QSize sketchSize = DeviceSize(QSize(sketchWidth, sketchHeight), ratio);
     const QSize faceSize = IsVertical(FOrientation) ? sketchSize.transposed() : sketchSize;
-    if (FSketch.size() != sketchSize)
-        FSketch = QImage(sketchSize, QImage::Format_RGB32);
-    if (FFace.size() != faceSize)
-        FFace = QImage(faceSize, QImage::Format_RGB32);
-    FCanvas.SetScale(ratio);
-    FFace.setDevicePixelRatio(ratio);
+    if (sketch.size() != sketchSize)
+        sketch = QImage(sketchSize, QImage::Format_RGB32);
+    if (face.size() != faceSize)
+        face = QImage(faceSize, QImage::Format_RGB32);
+    canvas.SetScale(ratio);
+    face.setDevicePixelRatio(ratio);
 }
 
-void TJumperControl::DrawSketch(int sketchWidth, int sketchHeight)
+void TJumperControl::DrawSketch(int sketchWidth, int sketchHeight, QImage &sketch, TGdiCanvas &canvas)
 {
-    const TGdiCanvas::TPen pen = FCanvas.Pen;
-    const TGdiCanvas::TBrush brush = FCanvas.Brush;
+    const TGdiCanvas::TPen pen = canvas.Pen;
+    const TGdiCanvas::TBrush brush = canvas.Brush;
     const TRadioPanel *panel = ParentRadioPanel();
-    FCanvas.Pen.Color = panel ? panel->Color() : clBtnFace;
-    FCanvas.Brush.Color = FCanvas.Pen.Color;
+    canvas.Pen.Color = panel ? panel->Color() : clBtnFace;
+    canvas.Brush.Color = canvas.Pen.Color;
     // At a fractional ratio the last device pixels lie beyond the nearest
     // pixel edge of the background rectangle; they show the background too.
-    FSketch.fill(ColorToQColor(FCanvas.Brush.Color));
-    FCanvas.Rectangle(0, 0, sketchWidth, sketchHeight);
-    DrawPicture(FCanvas, sketchWidth, sketchHeight);
+    sketch.fill(ColorToQColor(canvas.Brush.Color));
+    canvas.Rectangle(0, 0, sketchWidth, sketchHeight);
+    DrawPicture(canvas, sketchWidth, sketchHeight);
     // Every paint starts from the same pen and brush, whatever the picture left.
-    FCanvas.Pen = pen;
-    FCanvas.Brush = brush;
+    canvas.Pen = pen;
+    canvas.Brush = brush;
 }
 
-void TJumperControl::TurnIntoFace(int sketchWidth, int sketchHeight)
+void TJumperControl::TurnIntoFace(const QImage &sketch, QImage &face) const
 {
-    uchar *const face = FFace.bits();
-    const qsizetype stride = FFace.bytesPerLine();
-    auto faceLine = [face, stride](int y) { return reinterpret_cast<QRgb *>(face + y * stride); };
+    const int sketchWidth = sketch.width();
+    const int sketchHeight = sketch.height();
+    uchar *const faceBits = face.bits();
+    const qsizetype stride = face.bytesPerLine();
+    auto faceLine = [faceBits, stride](int y) { return reinterpret_cast<QRgb *>(faceBits + y * stride); };
     for (int y = 0; y < sketchHeight; ++y) {
-        const QRgb *source = reinterpret_cast<const QRgb *>(FSketch.constScanLine(y));
+        const QRgb *source = reinterpret_cast<const QRgb *>(sketch.constScanLine(y));
         switch (FOrientation) {
         case otUp: std::copy(source, source + sketchWidth, faceLine(y)); break;
         case otDown: std::reverse_copy(source, source + sketchWidth, faceLine(sketchHeight - 1 - y)); break;

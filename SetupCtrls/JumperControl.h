@@ -74,8 +74,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The accessible interface offers the click as its press action.
+    // The accessible interface offers the click as its press action; the
+    // settings sheet prints the face.
     friend class TJumperAccessible;
+    friend class TSheetPainter;
+
+    // The face as a paint at Ratio would show it, drawn into images of its
+    // own, so the face on screen stays as it is.
+    QImage FaceAt(qreal ratio);
 
     // What a click of the left button does, for the keyboard and assistive
     // tools; a disabled drawing ignores it as it ignores clicks.
@@ -86,12 +92,14 @@ private:
     using TFaceKey = std::tuple<QSize, qreal, int, QRgb, TColor, TColor, TColor, int, int>;
     TFaceKey FaceKey(qreal ratio) const;
     void DrawFace(qreal ratio);
+    void DrawFaceInto(qreal ratio, QImage &sketch, QImage &face, TGdiCanvas &canvas);
     // Opaque only while the face covers every device pixel of the control.
     void KeepOpaqueWhereCovered(qreal ratio);
     // Sizes the images to the device pixels of a sketch given in logical pixels.
-    void SizeImages(int sketchWidth, int sketchHeight, double ratio);
-    void DrawSketch(int sketchWidth, int sketchHeight);
-    void TurnIntoFace(int sketchWidth, int sketchHeight);
+    void SizeImages(int sketchWidth, int sketchHeight, double ratio, QImage &sketch, QImage &face,
+                    TGdiCanvas &canvas) const;
+    void DrawSketch(int sketchWidth, int sketchHeight, QImage &sketch, TGdiCanvas &canvas);
+    void TurnIntoFace(const QImage &sketch, QImage &face) const;
     void ApplyPendingSwap();
 
     const QSize FHorizontalSize;

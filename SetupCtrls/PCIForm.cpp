@@ -12,6 +12,8 @@ TPCIForm::TPCIForm(QWidget *owner, const QString &cardName)
 {
     show();
     FPCIMemo = AddMemo(QStringLiteral("PCIMemo"));
+    //: What a screen reader calls the list of installed cards.
+    FPCIMemo->setAccessibleName(tr("Installed cards"));
     QFont font(QStringLiteral("Tahoma"), 10);
     font.setBold(true);
     FPCIMemo->setFont(font);
@@ -23,17 +25,17 @@ TPCIForm::TPCIForm(QWidget *owner, const QString &cardName)
 
 bool TPCIForm::FillListing(std::int32_t count, const std::function<QString(std::int32_t)> &describe)
 {
-    QStringList entries;
+    FCards.clear();
     const std::int32_t asked = std::min(count, MaxCards);
     for (std::int32_t index = 0; index < asked; ++index) {
         const QString description = describe(index);
         if (!description.isEmpty())
-            entries << MemoText(description);
+            FCards << MemoText(description);
     }
     // Set in one piece, the text opens at its first line; appended entry by
     // entry to a memo on screen, it would follow the end.
-    const bool found = !entries.isEmpty();
+    const bool found = !FCards.isEmpty();
     //: The list of installed cards when the driver library reports none.
-    FPCIMemo->setPlainText(found ? entries.join(QLatin1Char('\n')) : tr("No Card Found"));
+    FPCIMemo->setPlainText(found ? FCards.join(QLatin1Char('\n')) : tr("No Card Found"));
     return found;
 }

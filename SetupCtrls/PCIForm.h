@@ -4,6 +4,8 @@
 
 #include "SetupCtrls/SupportForm.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +22,9 @@ public:
     // The controls it was built with.
     QPlainTextEdit *PCIMemo() const { return FPCIMemo; }
     QPushButton *CloseButton() const { return FCloseButton; }
+    /// The card descriptions the listing shows, one entry per card, each as
+    /// its lines joined by "\n"; empty while no card is listed.
+    const QStringList &Cards() const { return FCards; }
 
     // A PCI system holds at most 256 buses of 32 devices of 8 functions, so no
     // more cards than that are ever asked for, whatever count a driver reports.
@@ -36,4 +41,5 @@ private:
 
     QPlainTextEdit *FPCIMemo = nullptr;
     QPushButton *FCloseButton = nullptr;
+    QStringList FCards;
 };

@@ -1,6 +1,7 @@
 #include "SetupCtrls/PopupForm.h"
 
 #include "SetupCtrls/AccessibleFactory_p.h"
+#include "SetupCtrls/AccessibleNotice_p.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/RadioPanel.h"
 
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -76,7 +76,7 @@ QPoint TPopupForm::TakeIn(TRadioPanel *panel)
     // The panel shows no focus of its own: the focus given to it goes on to
     // its first control, the list that chooses the setting.
     panel->setFocusProxy(FirstTabStop(panel));
-    NameLists(panel, FHighlight->PopupCaption());
+    WatchLists(panel, FHighlight->PopupCaption());
     return laidOut;
 }
 
@@ -88,20 +88,21 @@ QWidget *TPopupForm::FirstTabStop(QWidget *container)
     return nullptr;
 }
 
-// A list chooses the setting the popup is titled with.  Some screen readers
-// read a list's accessible name, others the label it is the buddy of; the
-// label stays hidden, so the popup looks as it always did.
-void TPopupForm::NameLists(QWidget *panel, const QString &name)
+// A list chooses the setting the popup is titled with, and screen readers say
+// that setting with the list's entry.  A list with the focus reports its own
+// change; one changed by its drawing, or by the program, is announced.  The
+// rings of the group say the setting too, so they hear of every change.
+void TPopupForm::WatchLists(QWidget *panel, const QString &name)
 {
     const QList<QComboBox *> lists = panel->findChildren<QComboBox *>();
     for (QComboBox *list : lists) {
-        if (!list->accessibleName().isEmpty())
-            continue;
-        list->setAccessibleName(name);
-        auto *label = new QLabel(name, list->parentWidget());
-        label->setObjectName(list->objectName() + QLatin1String("Label"));
-        label->hide();
-        label->setBuddy(list);
+        if (list->accessibleName().isEmpty())
+            list->setAccessibleName(name);
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
+            if (!list->hasFocus())
+                TAccessibleNotice::AnnounceName(list);
+            FHighlight->ReportToGroup(&TAccessibleNotice::NameChanged);
+        });
     }
 }
 

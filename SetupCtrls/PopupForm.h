@@ -76,7 +76,7 @@ private:
 
     QMargins Frame();
     static QWidget *FirstTabStop(QWidget *container);
-    void NameLists(QWidget *panel, const QString &name);
+    void WatchLists(QWidget *panel, const QString &name);
     QPushButton *AddButton(const char *name, const QString &caption, const QRect &bounds, TAnchors anchors);
     void WatchPointerLeaving();
     void PointerLeft();

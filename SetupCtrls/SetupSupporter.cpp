@@ -4,6 +4,7 @@
 #include "SetupCtrls/ClickBinding.h"
 #include "SetupCtrls/MenuCaption.h"
 #include "SetupCtrls/PropertyChange_p.h"
+#include "SetupCtrls/SheetCommands_p.h"
 #include "SetupCtrls/TimerWindow_p.h"
 #include "TELLUX/DriverLibrary.h"
 #include "platform/AnchorKeeper.h"
@@ -26,6 +27,19 @@ template <typename T>
 T *ControlAt(T *const *location)
 {
     return location ? *location : nullptr;
+}
+
+// The first top-level menu captioned "&File" exactly, or none.
+QMenu *FileMenuOf(QWidget *mainWindow)
+{
+    auto *window = qobject_cast<QMainWindow *>(mainWindow);
+    auto *menuBar = window ? qobject_cast<QMenuBar *>(window->menuWidget()) : nullptr;
+    if (!menuBar)
+        return nullptr;
+    for (QAction *item : menuBar->actions())
+        if (QMenu *menu = item->menu(); menu && menu->title() == TMenuCaption::Text(TMenuCaption::File))
+            return menu;
+    return nullptr;
 }
 
 void ShowIfBuilt(QWidget *window)
@@ -109,6 +123,8 @@ void TSetupSupporter::CreateSupportWindows()
         found = ListCards();
     }
     FHeaderLabel->setText(HeaderText(cardName, found));
+    if (QMenu *file = FileMenuOf(mainWindow))
+        new TSheetCommands(file, mainWindow, this);
     FHelpPending = true;
     UpdateTimer();
 }
@@ -152,21 +168,14 @@ QLabel *TSetupSupporter::CreateHeaderLabel(QWidget *mainWindow) const
 
 void TSetupSupporter::AddDisplayPCIEntry(QWidget *mainWindow, const QString &cardName)
 {
-    auto *window = qobject_cast<QMainWindow *>(mainWindow);
-    auto *menuBar = window ? qobject_cast<QMenuBar *>(window->menuWidget()) : nullptr;
-    if (!menuBar)
+    QMenu *menu = FileMenuOf(mainWindow);
+    if (!menu)
         return;
-    for (QAction *item : menuBar->actions()) {
-        QMenu *menu = item->menu();
-        if (!menu || menu->title() != TMenuCaption::Text(TMenuCaption::File))
-            continue;
-        //: File menu entry that opens the list of installed cards. %1 is the name of the card family.
-        auto *entry = new QAction(tr("Display %1 Cards Installed").arg(cardName), menu);
-        entry->setObjectName(QStringLiteral("DisplayPCI"));
-        connect(entry, &QAction::triggered, this, [this, entry] { DisplayPCIClick(entry); });
-        menu->insertAction(menu->actions().value(0, nullptr), entry);
-        return;
-    }
+    //: File menu entry that opens the list of installed cards. %1 is the name of the card family.
+    auto *entry = new QAction(tr("Display %1 Cards Installed").arg(cardName), menu);
+    entry->setObjectName(QStringLiteral("DisplayPCI"));
+    connect(entry, &QAction::triggered, this, [this, entry] { DisplayPCIClick(entry); });
+    menu->insertAction(menu->actions().value(0, nullptr), entry);
 }
 
 // Without the library's GetNumCards no card can be counted, so none is listed.

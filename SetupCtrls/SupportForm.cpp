@@ -1,5 +1,7 @@
 #include "SetupCtrls/SupportForm.h"
 
+#include "SetupCtrls/AccessibleFactory_p.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@ bool WantsReturns(const QWidget *widget)
 TSupportForm::TSupportForm(QWidget *owner, const QString &name, const QString &caption)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
 {
+    TAccessibleFactory::Install();
     setObjectName(name);
     setWindowTitle(caption);
     resize(NewWindowSize);

@@ -9,6 +9,8 @@ TTechForm::TTechForm(QWidget *owner, const QString &supportText)
     : TSupportForm(owner, QStringLiteral("TechForm"), tr("Technical Support"))
 {
     FTechMemo = AddMemo(QStringLiteral("TechMemo"));
+    //: What a screen reader calls the technical-support window's text area.
+    FTechMemo->setAccessibleName(tr("Technical support text"));
     FTechMemo->setPlainText(MemoText(supportText));
     FCloseButton = AddCloseButton(165, FTechMemo);
     FitClientToControls();

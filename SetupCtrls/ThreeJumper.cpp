@@ -4,6 +4,7 @@
 #include "SetupCtrls/PropertyChange_p.h"
 #include "platform/Rounding.h"
 
+#include <QPointer>
 #include <algorithm>
 
 TThreeJumper::TThreeJumper(QWidget *parent)
@@ -60,8 +61,13 @@ void TThreeJumper::DrawPicture(TGdiCanvas &canvas, int width, int height)
     DrawPin(canvas, width - p, cy, r);
 }
 
+// The position is announced once the program has answered the click, since
+// its handler may move the cap on again.
 void TThreeJumper::Click()
 {
     SetJumperState(NextState());
+    const QPointer<TThreeJumper> self(this);
     TJumperControl::Click();
+    if (self)
+        TAccessibleNotice::AnnounceNameAndValue(this);
 }

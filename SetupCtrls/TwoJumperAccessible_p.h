@@ -1,6 +1,6 @@
 #pragma once
 // A two-pin jumper drawing as a check box, checked while the jumper is
-// installed; toggling it does what a click does.
+// installed, its value saying so; toggling it does what a click does.
 
 #include "SetupCtrls/JumperAccessible_p.h"
 
@@ -11,6 +11,7 @@ class TTwoJumperAccessible : public TJumperAccessible
 public:
     explicit TTwoJumperAccessible(TTwoJumper *jumper);
 
+    QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
 
 protected:

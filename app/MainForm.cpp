@@ -4,40 +4,27 @@
 
 #include "SetupCtrls/MenuCaption.h"
 #include "app/CardDescription.h"
-#include "platform/WindowFrame.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFile>
-#include <QFont>
 
 #include <cstdio>
 
 TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent)
+    : TSetupMainForm(parent)
     , FUi(std::make_unique<Ui::TMainForm>())
 {
     LoadLayout();
-    FormCreate(this);
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::LoadLayout()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
     FUi->setupUi(this);
     // Others find these two by caption, so they take it from where the
     // others look it up, translated alike.
     FUi->File1->setTitle(TMenuCaption::Text(TMenuCaption::File));
     FUi->Help1->setTitle(TMenuCaption::Text(TMenuCaption::Help));
-
-    QPalette white = FUi->centralwidget->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    FUi->centralwidget->setPalette(white);
-    FUi->centralwidget->setAutoFillBackground(true);
 
     QFile photograph(QStringLiteral(":/card.jpg"));
     if (photograph.open(QIODevice::ReadOnly))
@@ -50,7 +37,8 @@ void TMainForm::LoadLayout()
     LoadSupporter();
     LoadReferences();
     ConnectEvents();
-    WindowFrame::PlaceRestoredCentred(this);
+    SettleFrame({FUi->centralwidget, FUi->BoardImage1, FUi->Exit2, FUi->Howtousethisprogram1, FUi->TechnicalSupport1,
+                 FUi->Help1});
 }
 
 // A form file holds no references between components; they are resolved after
@@ -82,12 +70,6 @@ void TMainForm::LoadSupporter()
 
 void TMainForm::ConnectEvents()
 {
-    connect(FUi->Exit2, &QAction::triggered, this, [this] { Exit2Click(FUi->Exit2); });
-    connect(FUi->Howtousethisprogram1, &QAction::triggered, this,
-            [this] { Howtousethisprogram1Click(FUi->Howtousethisprogram1); });
-    connect(FUi->TechnicalSupport1, &QAction::triggered, this,
-            [this] { TechnicalSupport1Click(FUi->TechnicalSupport1); });
-
     // activated is raised only by the user's pick, never by setting the index from code.
     connect(FUi->ClockBox, &QComboBox::activated, this, [this] { ClockBoxChange(FUi->ClockBox); });
     connect(FUi->Slot8Box, &QComboBox::activated, this, [this] { Slot8BoxChange(FUi->Slot8Box); });
@@ -95,28 +77,6 @@ void TMainForm::ConnectEvents()
     FUi->Slot8Jumper->SetOnClick([this](QObject *sender) { Slot8JumperClick(sender); });
     FUi->BENPanel->SetOnEnter([this](QObject *sender) { BENPanelEnter(sender); });
     FUi->IENPanel->SetOnEnter([this](QObject *sender) { IENPanelEnter(sender); });
-}
-
-void TMainForm::FormCreate(QObject *)
-{
-    SetSup->HookIdleAfterPhotograph(FUi->BoardImage1);
-}
-
-void TMainForm::Exit2Click(QObject *)
-{
-    close();
-}
-
-// Both windows are built at the first idle moment, before a person can reach
-// the menu; until then the commands have nothing to show and do nothing.
-void TMainForm::Howtousethisprogram1Click(QObject *)
-{
-    SetSup->ShowHelp();
-}
-
-void TMainForm::TechnicalSupport1Click(QObject *)
-{
-    SetSup->ShowTechnicalSupport();
 }
 
 void TMainForm::ClockBoxChange(QObject *)
@@ -162,12 +122,4 @@ void TMainForm::IENPanelEnter(QObject *)
 QString TMainForm::SetSupGetCardString(QObject *, std::int32_t cardIndex)
 {
     return CardDescription(cardIndex);
-}
-
-// Closing the main window ends the run, whatever secondary windows are open.
-void TMainForm::closeEvent(QCloseEvent *event)
-{
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        QCoreApplication::quit();
 }

@@ -2,9 +2,8 @@
 // The program's one main window: the card photograph with its rings, the
 // radio panels of the card's options, the menu and the support component.
 
-#include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/SetupMainForm.h"
 
-#include <QMainWindow>
 #include <cstdint>
 #include <memory>
 
@@ -12,7 +11,7 @@ namespace Ui {
 class TMainForm;
 }
 
-class TMainForm : public QMainWindow
+class TMainForm : public TSetupMainForm
 {
     Q_OBJECT
 public:
@@ -20,12 +19,6 @@ public:
     ~TMainForm() override;
 
     Ui::TMainForm *Form() const { return FUi.get(); }
-    TSetupSupporter *SetSup = nullptr;
-
-    void FormCreate(QObject *sender);
-    void Exit2Click(QObject *sender);
-    void Howtousethisprogram1Click(QObject *sender);
-    void TechnicalSupport1Click(QObject *sender);
 
     // Each drop-down list and its jumper drawing follow each other.
     void ClockBoxChange(QObject *sender);
@@ -36,9 +29,6 @@ public:
     void IENPanelEnter(QObject *sender);
 
     QString SetSupGetCardString(QObject *sender, std::int32_t cardIndex);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void LoadLayout();

@@ -29,18 +29,26 @@ foreach(size 16 24 32 48 64 128 256)
   list(APPEND icon_pngs ${png})
 endforeach()
 
+# The manual page and the AppStream metadata name the project's version; they
+# are made from their templates with nothing else filled in, so the same
+# sources always give the same files.
+set(package_docs ${CMAKE_BINARY_DIR}/package)
+configure_file(${RXLINE_PACKAGE_FILES}/rxline-setup.1.in ${package_docs}/rxline-setup.1 @ONLY)
+configure_file(${RXLINE_PACKAGE_FILES}/${RXLINE_APP_ID}.metainfo.xml.in ${package_docs}/${RXLINE_APP_ID}.metainfo.xml
+               @ONLY)
+
 # Debian wants manual pages compressed with gzip -9n, which records no time
 # stamp, so every build of the same text gives the same bytes.
 find_program(GZIP gzip REQUIRED)
-set(manual_page ${CMAKE_BINARY_DIR}/package/rxline-setup.1.gz)
+set(manual_page ${package_docs}/rxline-setup.1.gz)
 add_custom_command(OUTPUT ${manual_page}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package
-  COMMAND sh -c "${GZIP} -9n < \"$1\" > \"$2\"" pack ${RXLINE_PACKAGE_FILES}/rxline-setup.1 ${manual_page}
-  DEPENDS ${RXLINE_PACKAGE_FILES}/rxline-setup.1 VERBATIM)
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${package_docs}
+  COMMAND sh -c "${GZIP} -9n < \"$1\" > \"$2\"" pack ${package_docs}/rxline-setup.1 ${manual_page}
+  DEPENDS ${package_docs}/rxline-setup.1 VERBATIM)
 add_custom_target(package-files ALL DEPENDS ${icon_pngs} ${manual_page})
 
 install(FILES ${RXLINE_PACKAGE_FILES}/${RXLINE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${RXLINE_PACKAGE_FILES}/${RXLINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${package_docs}/${RXLINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${RXLINE_SHARE}/icons DESTINATION ${CMAKE_INSTALL_DATADIR})
 install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -108,3 +108,7 @@ for subject in "board image" ring jumper; do
   row "$subject paint at 2x / copy-only widget at 2x" "${ratio:-?}x" "<= 1.05x" "$(judge "$ratio" 1.05)"
   row "  allocations per $subject paint at 2x over copy-only" "${allocations:-?}" "0" "$(judge "$allocations" 0)"
 done
+sheet=$(figure bench_sheet 'settings sheet to PDF.*ratio ([0-9.]+)')
+sheetBytes=$(figure bench_sheet 'settings sheet to PDF.* ([0-9]+) bytes')
+row "settings sheet to PDF / photograph alone to PDF" "${sheet:-?}x" "<= 3x" "$(judge "$sheet" 3)"
+row "  size of the settings sheet's PDF (bytes)" "${sheetBytes:-?}" "< 1000000" "$(judge "$sheetBytes" 999999)"

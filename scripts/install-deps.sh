@@ -16,6 +16,7 @@ packages+=(
   xvfb xauth xdotool xclip openbox x11-utils x11-xserver-utils wmctrl imagemagick
   qt6-wayland weston xwayland
   at-spi2-core python3-pyatspi dbus
+  orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 if [ "${RXLINE_WITH_CLANG:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev clang-tidy clang-format)

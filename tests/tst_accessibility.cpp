@@ -4,6 +4,10 @@
 // offscreen platform has no accessibility bridge, so the change notices are
 // caught where they would be handed to it.
 
+#include "SetupCtrls/HelpForm.h"
+#include "SetupCtrls/PCIForm.h"
+#include "SetupCtrls/SpokenNotice_p.h"
+#include "SetupCtrls/TechForm.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/ThreeJumperAccessible_p.h"
 #include "SetupCtrls/TwoJumper.h"
@@ -14,10 +18,14 @@
 #include "tests/BoardHighlightTestAccess.h"
 #include "tests/FormComponent.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
 #include <QtTest>
 #include <algorithm>
 
@@ -28,17 +36,21 @@ struct TRecordedEvent {
     QObject *Object;
     QAccessible::State Changed;
     QVariant Value;
+    // What a notice said when it was shown; a notice is read when shown.
+    QString Announced;
 };
 
 QList<TRecordedEvent> Recorded;
 
 void Record(QAccessibleEvent *event)
 {
-    TRecordedEvent recorded{event->type(), event->object(), {}, {}};
+    TRecordedEvent recorded{event->type(), event->object(), {}, {}, {}};
     if (event->type() == QAccessible::StateChanged)
         recorded.Changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
     if (event->type() == QAccessible::ValueChanged)
         recorded.Value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+    if (event->type() == QAccessible::ObjectShow)
+        recorded.Announced = event->accessibleInterface()->text(QAccessible::Name);
     Recorded.append(recorded);
 }
 
@@ -49,6 +61,20 @@ int CheckedReports(const QObject *object)
     }));
 }
 
+int ExpandedReports(const QObject *object)
+{
+    return int(std::count_if(Recorded.begin(), Recorded.end(), [object](const TRecordedEvent &e) {
+        return e.Object == object && e.Type == QAccessible::StateChanged && e.Changed.expanded;
+    }));
+}
+
+int NameReports(const QObject *object)
+{
+    return int(std::count_if(Recorded.begin(), Recorded.end(), [object](const TRecordedEvent &e) {
+        return e.Object == object && e.Type == QAccessible::NameChanged;
+    }));
+}
+
 QStringList ValueReports(const QObject *object)
 {
     QStringList values;
@@ -56,6 +82,15 @@ QStringList ValueReports(const QObject *object)
         if (e.Object == object && e.Type == QAccessible::ValueChanged)
             values << e.Value.toString();
     return values;
+}
+
+QStringList Announcements()
+{
+    QStringList result;
+    for (const TRecordedEvent &e : std::as_const(Recorded))
+        if (e.Type == QAccessible::ObjectShow)
+            result << e.Announced;
+    return result;
 }
 
 QAccessibleInterface *Accessible(QObject *object)
@@ -137,11 +172,14 @@ private slots:
         const QString ienLines = QStringLiteral("To enable user interrupts on port C, install this jumper.");
         QTest::newRow("photograph") << "BoardImage1" << int(QAccessible::Graphic)
                                     << "Photograph of the RX-LINE-77(Q)/55Q card" << QString();
-        QTest::newRow("first IEN ring") << "IENHighlight1" << int(QAccessible::Button) << "Interrupt Enable"
-                                        << ienLines;
-        QTest::newRow("second IEN ring") << "IENHighlight2" << int(QAccessible::Button) << "Interrupt Enable"
-                                         << ienLines;
-        QTest::newRow("BEN ring") << "BENHighlight" << int(QAccessible::Button) << "Buffer Enabling" << benLines;
+        // The lists choose nothing until their popups first open: the rings
+        // say what the drawings show.
+        QTest::newRow("first IEN ring") << "IENHighlight1" << int(QAccessible::Button)
+                                        << "Interrupt Enable, JP1, IEN jumper not installed" << ienLines;
+        QTest::newRow("second IEN ring") << "IENHighlight2" << int(QAccessible::Button)
+                                         << "Interrupt Enable, JP2, IEN jumper not installed" << ienLines;
+        QTest::newRow("BEN ring") << "BENHighlight" << int(QAccessible::Button)
+                                  << "Buffer Enabling, JP3, TST/BEN jumper on TST" << benLines;
         QTest::newRow("two-pin drawing") << "Slot8Jumper" << int(QAccessible::CheckBox) << "IEN jumper" << QString();
         QTest::newRow("three-pin drawing") << "ClockJumper" << int(QAccessible::Button) << "TST/BEN jumper"
                                            << "on TST";
@@ -224,12 +262,74 @@ private slots:
         QCOMPARE(panel->role(), QAccessible::Grouping);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Buffer Enabling"));
 
+        // The list says the setting and its entry, in its name, since that is
+        // what a screen reader speaks again when the value changes.
         auto *list = Child<QComboBox>("ClockBox");
-        QCOMPARE(list->accessibleName(), QStringLiteral("Buffer Enabling"));
-        const auto labels = Accessible(list)->relations(QAccessible::Label);
-        QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Buffer Enabling"));
-        QVERIFY(!qobject_cast<QWidget *>(labels.first().first->object())->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QAccessibleInterface *accessibleList = Accessible(list);
+        QCOMPARE(accessibleList->role(), QAccessible::ComboBox);
+        QCOMPARE(accessibleList->text(QAccessible::Name), QStringLiteral("Buffer Enabling, Software Tristated"));
+        QCOMPARE(accessibleList->text(QAccessible::Value), QStringLiteral("Software Tristated"));
+        QVERIFY(accessibleList->relations(QAccessible::Label).isEmpty());
+        QAccessibleValueInterface *value = accessibleList->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 1);
+        QVERIFY(accessibleList->state().expandable && accessibleList->state().collapsed);
+        QCOMPARE(accessibleList->childCount(), 1);
+        QCOMPARE(accessibleList->child(0)->object(), list->view());
+
+        // The ring says the setting too, and hears of its change.
+        Recorded.clear();
+        list->setCurrentIndex(1);
+        QCOMPARE(accessibleList->text(QAccessible::Name), QStringLiteral("Buffer Enabling, Always Enabled"));
+        QCOMPARE(value->currentValue().toInt(), 1);
+        QCOMPARE(Name(ring), QStringLiteral("Buffer Enabling, JP3, Always Enabled"));
+        QVERIFY(NameReports(ring) > 0);
+        // A value set from outside the list is refused.
+        value->setCurrentValue(0);
+        QCOMPARE(list->currentIndex(), 1);
+    }
+
+    // Only a radio panel's lists say a setting; any other keeps Qt's own description.
+    void otherListsAreQtsOwn()
+    {
+        QWidget holder;
+        auto *list = new QComboBox(&holder);
+        list->addItem(QStringLiteral("Entry"));
+        QVERIFY(!Accessible(list)->valueInterface());
+    }
+
+    // A ring opens a popup, and says whether it is open.
+    void ringReportsItsPopupOpenAndClosed()
+    {
+        auto *first = Child<TBoardHighlight>("IENHighlight1");
+        auto *second = Child<TBoardHighlight>("IENHighlight2");
+        QAccessible::State state = Accessible(second)->state();
+        QVERIFY(state.expandable && state.hasPopup && state.collapsed && !state.expanded);
+
+        first->Press();
+        for (TBoardHighlight *ring : {first, second}) {
+            state = Accessible(ring)->state();
+            QVERIFY(state.expanded && !state.collapsed);
+            QVERIFY(ExpandedReports(ring) > 0);
+        }
+        QTRY_COMPARE(Name(second), QStringLiteral("Interrupt Enable, JP2, Disabled"));
+        Recorded.clear();
+        first->Popup()->DoneButton()->click();
+        for (TBoardHighlight *ring : {first, second}) {
+            QVERIFY(!Accessible(ring)->state().expanded);
+            QVERIFY(ExpandedReports(ring) > 0);
+        }
+    }
+
+    // A ring without a panel says it opens a window.
+    void ringWithoutPanelSaysItOpensAWindow()
+    {
+        BoardFixture fixture;
+        TBoardHighlight *plain = fixture.AddHighlight(QStringLiteral("&Counter"));
+        QCOMPARE(Name(plain), QStringLiteral("Counter"));
+        QCOMPARE(Accessible(plain)->text(QAccessible::Description), QStringLiteral("opens a window"));
     }
 
     void twoPinDrawingTogglesAndReports()
@@ -244,6 +344,7 @@ private slots:
         accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(jumper->Closed());
         QVERIFY(accessible->state().checked);
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("installed"));
         QCOMPARE(list->currentText(), QStringLiteral("Enabled"));
         QCOMPARE(CheckedReports(jumper), 1);
 
@@ -274,6 +375,100 @@ private slots:
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(ValueReports(jumper), QStringList({"on BEN", "open", "on TST"}));
         QCOMPARE(list->currentText(), QStringLiteral("Software Tristated"));
+    }
+
+    // A change the focused control does not report is announced: the
+    // drawing's, once its handler has answered, and the list's when the list
+    // has not the focus.  The notices are never seen.
+    void changesAwayFromTheFocusAreAnnounced()
+    {
+        auto *ring = Child<TBoardHighlight>("BENHighlight");
+        ring->Press();
+        auto *list = Child<QComboBox>("ClockBox");
+        auto *jumper = Child<TThreeJumper>("ClockJumper");
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+
+        Recorded.clear();
+        QTest::mouseClick(jumper, Qt::LeftButton);
+        QCOMPARE(Announcements(), QStringList({"TST/BEN jumper, on BEN"}));
+
+        jumper->setFocus(Qt::TabFocusReason);
+        Recorded.clear();
+        Press(Qt::Key_Space);
+        QCOMPARE(Announcements(), QStringList({"Buffer Enabling, Software Tristated", "TST/BEN jumper, on TST"}));
+
+        // Each control has its own notice, in the main window's status bar,
+        // which stays hidden since this window has none of its own.
+        const auto bars = Form->findChildren<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(bars.size(), 1);
+        QVERIFY(bars.first()->isHidden());
+        QCOMPARE(bars.first()->findChildren<TSpokenNotice *>().size(), 2);
+        QAccessibleInterface *notice = Accessible(Recorded.last().Object);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("TST/BEN jumper, on TST"));
+        QCOMPARE(notice->parent()->role(), QAccessible::StatusBar);
+        QVERIFY(notice->state().invisible);
+    }
+
+    // Without a screen reader nothing is announced and nothing is built for it.
+    void noScreenReaderNoNotices()
+    {
+        Recorded.clear();
+        TAccessibleNoticeTestAccess::SetListener(nullptr);
+        Child<TBoardHighlight>("BENHighlight")->Press();
+        QTest::mouseClick(Child<TThreeJumper>("ClockJumper"), Qt::LeftButton);
+        Child<QComboBox>("ClockBox")->setCurrentIndex(0);
+        TAccessibleNoticeTestAccess::SetListener(Record);
+        QVERIFY(Form->findChildren<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+        QVERIFY(Form->findChildren<TSpokenNotice *>().isEmpty());
+        QVERIFY(Recorded.isEmpty());
+    }
+
+    // Opened again from the keyboard or by an assistive tool, by either ring
+    // of its group, a popup starts at its list, wherever the focus was left.
+    void reopenedFromKeyboardStartsAtList()
+    {
+        auto *ring = Child<TBoardHighlight>("IENHighlight1");
+        auto *list = Child<QComboBox>("Slot8Box");
+        auto *jumper = Child<TTwoJumper>("Slot8Jumper");
+        QVERIFY(TabTo(ring));
+        Press(Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QVERIFY(TabTo(jumper));
+        Press(Qt::Key_Escape);
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QCOMPARE(QApplication::focusWidget(), ring);
+
+        // The second ring of the group opens the popup the first one built.
+        QVERIFY(TabTo(Child<TBoardHighlight>("IENHighlight2")));
+        Press(Qt::Key_Space);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+
+        // An assistive tool's press does what a key does.
+        QVERIFY(TabTo(jumper));
+        Press(Qt::Key_Escape);
+        Accessible(ring)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+    }
+
+    // The support windows are dialogs named by their captions, their text
+    // areas named by what they hold.
+    void supportWindowsAreNamedDialogs()
+    {
+        THelpForm help(Form.get(), QByteArray("{\\rtf1 Help.}"));
+        TTechForm tech(Form.get(), QStringLiteral("Call us."));
+        TPCIForm cards(Form.get(), QStringLiteral("RX-LINE"));
+        const std::pair<QWidget *, QWidget *> windows[] = {
+            {&help, help.HelpRich()}, {&tech, tech.TechMemo()}, {&cards, cards.PCIMemo()}};
+        QStringList texts;
+        for (const auto &[window, text] : windows) {
+            QAccessibleInterface *accessible = Accessible(window);
+            QCOMPARE(accessible->role(), QAccessible::Dialog);
+            QCOMPARE(accessible->text(QAccessible::Name), window->windowTitle());
+            texts << Name(text);
+        }
+        QCOMPARE(texts, QStringList({"Help text", "Technical support text", "Installed cards"}));
     }
 
     // Which label names the cap's place follows the drawing's orientation.

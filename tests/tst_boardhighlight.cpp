@@ -79,6 +79,19 @@ private slots:
         QCOMPARE(highlight.RingColor(), ringColor);
     }
 
+    // A card's program may give a ring its own colour; a system colour names
+    // none the shading can blend, and a new kind brings its own again.
+    void ringColourOfTheProgramsChoosing()
+    {
+        TBoardHighlight highlight;
+        highlight.SetRingColor(0x00FFF0DC);
+        QCOMPARE(highlight.RingColor(), TColor(0x00FFF0DC));
+        highlight.SetRingColor(clBtnFace);
+        QCOMPARE(highlight.RingColor(), TColor(0x00FFF0DC));
+        highlight.SetHighlightType(htCalibration);
+        QCOMPARE(highlight.RingColor(), TColor(0x000000FF));
+    }
+
     void titleGivesCaptionAndStem_data()
     {
         QTest::addColumn<QString>("title");

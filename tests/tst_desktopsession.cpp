@@ -1,8 +1,10 @@
 // Fitting the desktop: the platform asked for, the translation that is
-// loaded or left out, menus still found by caption once translated, and the
-// window icon made from the renderings that load.
+// loaded or left out (and never taken from the working directory), menus
+// still found by caption once translated, and the window icon made from the
+// renderings that load.
 
-#include "app/DesktopSession.h"
+#include "SetupCtrls/DesktopSession_p.h"
+#include "SetupCtrls/MenuCaption.h"
 #include "app/MainForm.h"
 #include "platform/Application.h"
 
@@ -31,6 +33,12 @@ class TestDesktopSession : public QObject
         for (QAction *item : menu->actions())
             names << item->objectName();
         return names;
+    }
+
+    // The File menu as the support component and the settings sheet complete it.
+    static QStringList FileItemNames()
+    {
+        return {"DisplayPCI", "PrintSettingsSheet", "SaveSettingsSheet", "", "Exit2"};
     }
 
     // The main window as the program builds it, shown and painted, with the
@@ -89,7 +97,7 @@ private slots:
         QCOMPARE(BarTitles(*form), QStringList({"&Datei", "&Einstellungen", "&Hilfe"}));
         // The support component's entry goes first under the translated File menu.
         const auto *file = form->findChild<QMenu *>(QStringLiteral("File1"));
-        QCOMPARE(ItemNames(file), QStringList({"DisplayPCI", "Exit2"}));
+        QCOMPARE(ItemNames(file), FileItemNames());
         QCOMPARE(file->actions().first()->text(), QStringLiteral("Installierte RX-LINE-77(Q)/55Q-Karten anzeigen"));
     }
 
@@ -113,25 +121,81 @@ private slots:
             QFile file(folder.filePath(QStringLiteral("rxline-setup_de.qm")));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral(
-                                     "^rxline-setup: the translation .*/rxline-setup_de.qm cannot be read; "
-                                     "the texts stay in English.$")));
+            // The line starts with the command's name, here the test's.
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("^%1: the translation .*/rxline-setup_de.qm cannot "
+                                                  "be read; the texts stay in English.$")
+                                       .arg(QRegularExpression::escape(QCoreApplication::applicationName()))));
         } else {
-            QTest::failOnWarning(QRegularExpression(QStringLiteral("^rxline-setup:")));
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be read")));
         }
         QVERIFY(
             !TDesktopSession::LoadTranslation(QLocale(QLocale::German), QStringLiteral("rxline-setup"), folder.path()));
         const auto form = ShownForm();
         QCOMPARE(form->windowTitle(), QStringLiteral("Setup"));
         QCOMPARE(BarTitles(*form), QStringList({"&File", "&Settings", "&Help"}));
-        QCOMPARE(ItemNames(form->findChild<QMenu *>(QStringLiteral("File1"))), QStringList({"DisplayPCI", "Exit2"}));
+        QCOMPARE(ItemNames(form->findChild<QMenu *>(QStringLiteral("File1"))), FileItemNames());
+    }
+
+    // QTranslator would read a relative folder, or none, from the working
+    // directory; a catalogue planted there under every name the program
+    // could look for is never loaded.  The program is one without catalogues:
+    // the build tree ships the real programs' beside the test, where
+    // LoadCatalogues rightly finds them.
+    void noCatalogueFromTheWorkingDirectory_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("program's catalogues") << QString();
+        QTest::newRow("no folder") << QStringLiteral("");
+        QTest::newRow("working directory") << QStringLiteral(".");
+        QTest::newRow("relative folder") << QStringLiteral("unshipped-setup/translations");
+    }
+
+    void noCatalogueFromTheWorkingDirectory()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir planted;
+        const QString catalogue = QStringLiteral(TEST_CATALOGUE_DIR "/tst_desktopsession_de.qm");
+        const QString program = QStringLiteral("unshipped-setup");
+        for (const QString &pattern :
+             {QStringLiteral("%1_de.qm"), QStringLiteral("%1/translations/%1_de.qm"),
+              QStringLiteral("share/%1/translations/%1_de.qm"), QStringLiteral("translations/%1_de.qm")}) {
+            const QString place = pattern.arg(program);
+            QVERIFY(QDir(planted.path()).mkpath(QFileInfo(planted.filePath(place)).path()));
+            QVERIFY(QFile::copy(catalogue, planted.filePath(place)));
+        }
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(planted.path()));
+        const bool loaded = folder.isNull()
+                              ? TDesktopSession::LoadCatalogues(QLocale(QLocale::German), program)
+                              : TDesktopSession::LoadTranslation(QLocale(QLocale::German), program, folder);
+        QDir::setCurrent(before);
+        QVERIFY(!loaded);
+        QCOMPARE(TMenuCaption::Text(TMenuCaption::File), QStringLiteral("&File"));
+    }
+
+    // Each program's shell finds the catalogues the build compiles for it
+    // where the installation puts them too: share/<program>/translations
+    // beside bin/.
+    void shippedCatalogueLoads_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("first card") << QStringLiteral("rxline-setup");
+        QTest::newRow("second card") << QStringLiteral("rxline-12a-setup");
+    }
+
+    void shippedCatalogueLoads()
+    {
+        QFETCH(QString, program);
+        QVERIFY(TDesktopSession::LoadCatalogues(QLocale(QLocale::German), program));
+        QCOMPARE(TMenuCaption::Text(TMenuCaption::File), QStringLiteral("&Datei"));
     }
 
     void iconFromRenderingsThatLoad()
     {
         QTemporaryDir theme;
-        QVERIFY(TDesktopSession::ApplicationIcon(theme.path()).isNull());
+        QVERIFY(TDesktopSession::ApplicationIcon(theme.path(), QStringLiteral("rxline-setup")).isNull());
 
         QVERIFY(QDir(theme.path()).mkpath(QStringLiteral("16x16/apps")));
         QVERIFY(QDir(theme.path()).mkpath(QStringLiteral("32x32/apps")));
@@ -143,7 +207,7 @@ private slots:
         damaged.write("\x89PNG\r\n\x1a\n broken");
         damaged.close();
 
-        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path());
+        const QIcon icon = TDesktopSession::ApplicationIcon(theme.path(), QStringLiteral("rxline-setup"));
         QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16)}));
     }
 };

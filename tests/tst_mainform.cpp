@@ -1,8 +1,11 @@
 // The card's layout and its settings kept in step, driven through the real
-// main window built from its form.
+// main window built from its form; and the frame the library gives every
+// card's window: Help > About after the Help entries, and F1.
 
+#include "SetupCtrls/AboutBox.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/HelpForm.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/ThreeJumper.h"
@@ -65,6 +68,20 @@ class TestMainForm : public QObject
                 return entry;
         qFatal("no entry");
     }
+
+    static TProgramInfo Program()
+    {
+        TProgramInfo program;
+        program.Name = QStringLiteral("rxline-setup");
+        program.DisplayName = QStringLiteral("RX-LINE Setup");
+        program.Version = QStringLiteral("7.8.9");
+        program.Description = QStringLiteral("Guide for <jumpers> & cards.");
+        program.Copyright = QStringLiteral("Copyright 2026 the developers");
+        program.Licence = QStringLiteral("All rights reserved.");
+        return program;
+    }
+
+    QAction *Command(const char *name) const { return FormComponent<QAction>(Form.get(), name); }
 
 private slots:
     void init()
@@ -326,6 +343,60 @@ private slots:
         auto *ring = Child<TBoardHighlight>("BENHighlight");
         QVERIFY(ring->Popup() && ring->Popup()->isVisible());
         QVERIFY(ring->Pinned());
+    }
+
+    // The entries a mouse user knows keep their place, caption and look (no
+    // shortcut beside them); About follows them, usable once the program is
+    // known.
+    void helpMenuEndsWithAbout()
+    {
+        const QList<QAction *> entries = FormComponent<QMenu>(Form.get(), "Help1")->actions();
+        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries[0]->objectName(), QStringLiteral("Howtousethisprogram1"));
+        QCOMPARE(entries[0]->text(), QStringLiteral("H&ow to use this program"));
+        QCOMPARE(entries[1]->objectName(), QStringLiteral("TechnicalSupport1"));
+        QCOMPARE(entries[1]->text(), QStringLiteral("&Technical Support"));
+        QVERIFY(entries[0]->shortcut().isEmpty() && entries[1]->shortcut().isEmpty());
+        QVERIFY(entries[2]->isSeparator());
+        QCOMPARE(entries[3]->objectName(), QStringLiteral("About1"));
+        QVERIFY(!entries[3]->isEnabled());
+
+        Form->SetProgram(Program());
+        QCOMPARE(entries[3]->text(), QStringLiteral("&About RX-LINE Setup"));
+        QVERIFY(entries[3]->isEnabled());
+    }
+
+    void aboutBoxSaysWhatTheProgramIs()
+    {
+        Form->SetProgram(Program());
+        Command("About1")->trigger();
+        TAboutBox *box = Form->AboutBox();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QCOMPARE(box->windowTitle(), QStringLiteral("About RX-LINE Setup"));
+        QCOMPARE(box->accessibleName(), box->windowTitle());
+        for (const char *shown : {"RX-LINE Setup", "Version 7.8.9", "Guide for &lt;jumpers&gt; &amp; cards.",
+                                  "Copyright 2026 the developers", "All rights reserved."})
+            QVERIFY2(box->text().contains(QLatin1String(shown)), shown);
+
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_VERIFY(!box->isVisible());
+        // Shown again, it is the same box.
+        Command("About1")->trigger();
+        QCOMPARE(Form->AboutBox(), box);
+        QTRY_VERIFY(box->isVisible());
+        box->close();
+    }
+
+    void f1ShowsTheHelpWindow()
+    {
+        Form->SetSup->CreateSupportWindows();
+        QTRY_VERIFY(!Form->SetSup->HelpPending());
+        Form->SetSup->HelpForm()->hide();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QTRY_VERIFY(Form->SetSup->HelpForm()->isVisible());
     }
 };
 

@@ -17,12 +17,54 @@
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <location filename="../SetupCtrls/AboutBox.cpp" line="+11"/>
+        <source>About %1</source>
+        <extracomment>Title of the About box; %1 is the program&apos;s name, such as &quot;RX-LINE Setup&quot;.</extracomment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version, such as &quot;1.0.0&quot;.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleNotice</name>
+    <message>
+        <location filename="../SetupCtrls/AccessibleNotice.cpp" line="+96"/>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says of a changed control: its name, then its value, as in &quot;TST/BEN jumper, on BEN&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>TBoardHighlight</name>
     <message>
-        <location filename="../SetupCtrls/BoardHighlightAccessible.cpp" line="+24"/>
+        <location filename="../SetupCtrls/BoardHighlightAccessible.cpp" line="+30"/>
+        <source>opens a window</source>
+        <extracomment>Said by a screen reader of a ring whose popup holds no setting.</extracomment>
+        <translation>öffnet ein Fenster</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Setting</source>
         <extracomment>A screen reader&apos;s name for a ring over the photograph whose setting has no name.</extracomment>
         <translation>Einstellung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <extracomment>How a screen reader joins what it says of a ring: its title, then the jumper&apos;s name, then the chosen setting.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 %2</source>
+        <extracomment>A drawing&apos;s name and position, as in &quot;TST/BEN jumper on TST&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -34,13 +76,77 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <location filename="../SetupCtrls/CommandLine.cpp" line="+6"/>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the program&apos;s name and version and ends.</source>
+        <translation>Zeigt Namen und Version des Programms und endet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens the windows on the named Qt platform (xcb, wayland, offscreen) instead of choosing one.</source>
+        <translation>Öffnet die Fenster auf der genannten Qt-Plattform (xcb, wayland, offscreen), statt selbst eine zu wählen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>name</source>
+        <extracomment>In --help, the value an option takes: the name of a Qt platform or style.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Opens the windows on the named X display instead of DISPLAY&apos;s.</source>
+        <translation>Öffnet die Fenster auf dem genannten X-Display statt auf dem aus DISPLAY.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>display</source>
+        <extracomment>In --help, the value -display takes: an X display, such as &quot;:0&quot;.</extracomment>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draws the controls in the named Qt style (Fusion, Windows).</source>
+        <translation>Zeichnet die Bedienelemente im genannten Qt-Stil (Fusion, Windows).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Ordnet die Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>The program takes no file names or other arguments, only options.</extracomment>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2 See &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name; %2 says what is wrong with its command line.</extracomment>
+        <translation>%1: %2 Siehe „%1 --help“.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+</context>
+<context>
     <name>TDesktopSession</name>
     <message>
-        <location filename="../app/DesktopSession.cpp" line="+21"/>
-        <source>rxline-setup: running on Wayland without an X display; the compositor may place the windows itself, so a popup may not stand beside its ring.
+        <location filename="../SetupCtrls/DesktopSession.cpp" line="+22"/>
+        <source>%1: running on Wayland without an X display; the compositor may place the windows itself, so a popup may not stand beside its ring.
 </source>
-        <extracomment>Printed on standard error at start under a Wayland session without X; keep the program&apos;s name first.</extracomment>
-        <translation>rxline-setup: läuft unter Wayland ohne X-Display; der Compositor kann die Fenster selbst platzieren, sodass ein Popup-Fenster womöglich nicht neben seinem Kreis steht.
+        <extracomment>Printed on standard error at start under a Wayland session without X. %1 is the program&apos;s command name; keep it first.</extracomment>
+        <translation>%1: läuft unter Wayland ohne X-Display; der Compositor kann die Fenster selbst platzieren, sodass ein Popup-Fenster womöglich nicht neben seinem Kreis steht.
 </translation>
     </message>
 </context>
@@ -59,7 +165,13 @@
         <translation>So bedienen Sie das Programm</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+15"/>
+        <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text area.</extracomment>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Start</source>
         <extracomment>Help window button, 173 pixels wide: starts the guided tour of the settings.</extracomment>
         <translation>Starten</translation>
@@ -137,19 +249,19 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Interrupt Enable</source>
         <extracomment>A setting&apos;s name: the caption of its popup and its entry in the menu bar&apos;s setting menus.</extracomment>
         <translation>&amp;IRQ-Freigabe</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Buffer Enabling</source>
         <extracomment>A setting&apos;s name: the caption of its popup and its entry in the menu bar&apos;s setting menus.</extracomment>
         <translation>&amp;Puffermodus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>If the TST/BEN jumper is installed in the BEN position, the buffers are permanently enabled. With the jumper in the TST position, the buffer is enabled/disabled through program control.</source>
         <translation>Steckt der Jumper TST/BEN in der Position BEN, sind die Puffer ständig aktiv. Steckt er in der Position TST, schaltet das Programm den Puffer ein und aus.</translation>
     </message>
@@ -217,7 +329,7 @@
         <translation>&amp;Technischer Support</translation>
     </message>
     <message>
-        <location filename="../app/MainForm.cpp" line="+66"/>
+        <location filename="../app/MainForm.cpp" line="+54"/>
         <source>Photograph of the %1 card</source>
         <extracomment>A screen reader&apos;s name for the photograph. %1 is the name of the card family.</extracomment>
         <translation>Foto der Karte %1</translation>
@@ -266,7 +378,13 @@
         <translation>Installierte %1-Karten</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+5"/>
+        <source>Installed cards</source>
+        <extracomment>What a screen reader calls the list of installed cards.</extracomment>
+        <translation>Installierte Karten</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>No Card Found</source>
         <extracomment>The list of installed cards when the driver library reports none.</extracomment>
         <translation>Keine Karte gefunden</translation>
@@ -275,7 +393,7 @@
 <context>
     <name>TPopupForm</name>
     <message>
-        <location filename="../SetupCtrls/PopupForm.cpp" line="+143"/>
+        <location filename="../SetupCtrls/PopupForm.cpp" line="+144"/>
         <source>Previous</source>
         <extracomment>Popup button, 58 pixels wide: opens the popup of the setting before this one.</extracomment>
         <translation>Zurück</translation>
@@ -294,9 +412,52 @@
     </message>
 </context>
 <context>
+    <name>TProgramInfo</name>
+    <message>
+        <location filename="../app/main.cpp" line="+11"/>
+        <source>RX-LINE Setup</source>
+        <extracomment>The program&apos;s name as people read it, in the About box and its Help menu entry.</extracomment>
+        <translation>RX-LINE Setup</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guide for setting the option jumpers of the RX-LINE-77(Q)/55Q PCI digital I/O cards.</source>
+        <translation>Anleitung zum Setzen der Jumper der digitalen PCI-E/A-Karten RX-LINE-77(Q)/55Q.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copyright 2026 RX-LINE setup developers</source>
+        <extracomment>The About box&apos;s copyright line; the makers&apos; name stays as it is.</extracomment>
+        <translation>Copyright 2026 RX-LINE setup developers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proprietary: all rights reserved.</source>
+        <translation>Proprietär: alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>TRadioPanel</name>
+    <message>
+        <location filename="../SetupCtrls/ChoiceListAccessible.cpp" line="+36"/>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says of a list: the setting, then its chosen entry, as in &quot;Buffer Enabling, Always Enabled&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupMainForm</name>
+    <message>
+        <location filename="../SetupCtrls/SetupMainForm.cpp" line="+75"/>
+        <source>&amp;About %1</source>
+        <extracomment>Help menu entry; %1 is the program&apos;s name, such as &quot;RX-LINE Setup&quot;.</extracomment>
+        <translation>&amp;Über %1</translation>
+    </message>
+</context>
+<context>
     <name>TSetupSupporter</name>
     <message>
-        <location filename="../SetupCtrls/SetupSupporter.cpp" line="+120"/>
+        <location filename="../SetupCtrls/SetupSupporter.cpp" line="+136"/>
         <source>%1 Series Settings Program</source>
         <extracomment>The main window&apos;s heading. %1 is the name of the card family.</extracomment>
         <translation>Einstellprogramm für die Serie %1</translation>
@@ -320,13 +481,13 @@
         <translation>Keine Karte %1 gefunden</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+31"/>
         <source>Display %1 Cards Installed</source>
         <extracomment>File menu entry that opens the list of installed cards. %1 is the name of the card family.</extracomment>
         <translation>Installierte %1-Karten anzeigen</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>Not enough timers available</source>
         <extracomment>Error when the system gives the program no timer.</extracomment>
         <translation>Nicht genügend Timer verfügbar</translation>
@@ -375,9 +536,136 @@
     </message>
 </context>
 <context>
+    <name>TSheetCommands</name>
+    <message>
+        <location filename="../SetupCtrls/SheetCommands.cpp" line="+50"/>
+        <source>&amp;Print Settings Sheet…</source>
+        <extracomment>File menu entry. The settings sheet is one page listing every setting with its chosen entry and the drawing of its jumper.</extracomment>
+        <translation>Einstellungsblatt &amp;drucken…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save Settings Sheet…</source>
+        <extracomment>File menu entry: writes the settings sheet to a PDF or PNG file.</extracomment>
+        <translation>Einstellungsblatt &amp;speichern…</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+8"/>
+        <source>Print Settings Sheet</source>
+        <extracomment>Title of the print dialog, and of the message when printing fails.</extracomment>
+        <translation>Einstellungsblatt drucken</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>The settings sheet could not be printed on “%1”.</source>
+        <extracomment>%1 is the printer&apos;s name, or the file the printer writes.</extracomment>
+        <translation>Das Einstellungsblatt konnte nicht auf „%1“ gedruckt werden.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>settings-sheet.pdf</source>
+        <extracomment>The file name a settings sheet is first offered under.</extracomment>
+        <translation>einstellungsblatt.pdf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+20"/>
+        <source>Save Settings Sheet</source>
+        <extracomment>Title of the save dialog, and of the message when saving fails.</extracomment>
+        <translation>Einstellungsblatt speichern</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>PDF document (*.pdf);;PNG image (*.png)</source>
+        <extracomment>The save dialog&apos;s file types; keep &quot;;;&quot; and the patterns in parentheses as they are.</extracomment>
+        <translation>PDF-Dokument (*.pdf);;PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The settings sheet could not be saved as “%1”.</source>
+        <extracomment>%1 is the file&apos;s full name.</extracomment>
+        <translation>Das Einstellungsblatt konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetFile</name>
+    <message>
+        <location filename="../SetupCtrls/SheetFile.cpp" line="+59"/>
+        <source>The name must end in .pdf for a PDF document or .png for a PNG image.</source>
+        <extracomment>Why a settings sheet was not saved; shown below the line naming the file.</extracomment>
+        <translation>Der Name muss für ein PDF-Dokument auf .pdf enden, für ein PNG-Bild auf .png.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Only part of the sheet could be written; the disc may be full.</source>
+        <translation>Das Blatt wurde nur zum Teil geschrieben; vielleicht ist der Datenträger voll.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The page could not be drawn.</source>
+        <translation>Die Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>There is not enough memory for the page.</source>
+        <translation>Für die Seite reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetPainter</name>
+    <message>
+        <location filename="../SetupCtrls/SheetPainter.cpp" line="+191"/>
+        <source>—</source>
+        <extracomment>Stands in a settings sheet for a setting with no list or nothing chosen in it.</extracomment>
+        <translation>—</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No card found</source>
+        <extracomment>On the settings sheet, in place of the list of installed cards.</extracomment>
+        <translation>Keine Karte gefunden</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>No.</source>
+        <extracomment>Column heading of the settings sheet: the number of each setting, as on the photograph.</extracomment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setting</source>
+        <extracomment>Column heading of the settings sheet: the setting&apos;s name, as in the Settings menu.</extracomment>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choice</source>
+        <extracomment>Column heading of the settings sheet: the entry chosen in the setting&apos;s list.</extracomment>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jumper</source>
+        <extracomment>Column heading of the settings sheet: the drawing of the jumper as it is to be set.</extracomment>
+        <translation>Jumper</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Installed cards</source>
+        <extracomment>Heading of the list of installed cards on the settings sheet.</extracomment>
+        <translation>Installierte Karten</translation>
+    </message>
+</context>
+<context>
     <name>TSupportForm</name>
     <message>
-        <location filename="../SetupCtrls/SupportForm.cpp" line="+75"/>
+        <location filename="../SetupCtrls/SupportForm.cpp" line="+78"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -390,7 +678,13 @@
         <translation>Technischer Support</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Technical support text</source>
+        <extracomment>What a screen reader calls the technical-support window&apos;s text area.</extracomment>
+        <translation>Text zum technischen Support</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
         <extracomment>%1 is the maker&apos;s name; %2 says when and where to call, as the program&apos;s &quot;how to call&quot; text gives it (for example &quot;between 8 am and 5 pm Pacific Time at 1-800-555-0177&quot;).</extracomment>
         <translation>Technische Unterstützung erhalten Sie auf mehreren Wegen. Der erste und schnellste ist, die passenden Abschnitte des Handbuchs durchzusehen. Manche Fragen erfordern jedoch persönliche Hilfe, und %1 steht bereit, sie zu leisten. Rufen Sie uns bei allen Fragen zu Ihrem Produkt %2 an.</translation>
@@ -436,7 +730,19 @@
 <context>
     <name>TTwoJumper</name>
     <message>
-        <location filename="../SetupCtrls/TwoJumperAccessible.cpp" line="+19"/>
+        <location filename="../SetupCtrls/TwoJumperAccessible.cpp" line="+24"/>
+        <source>installed</source>
+        <extracomment>A two-pin jumper with its cap on, as in &quot;IEN jumper installed&quot;.</extracomment>
+        <translation>gesteckt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not installed</source>
+        <extracomment>A two-pin jumper without its cap, as in &quot;IEN jumper not installed&quot;.</extracomment>
+        <translation>nicht gesteckt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Two-pin jumper</source>
         <translation>Zweipoliger Jumper</translation>
     </message>

@@ -3,35 +3,28 @@
 #include "ui_template.h"
 
 #include "SetupCtrls/ClickBinding.h"
-#include "platform/WindowFrame.h"
+#include "SetupCtrls/MenuCaption.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFile>
-#include <QFont>
 #include <QLineEdit>
 
 TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent)
+    : TSetupMainForm(parent)
     , FUi(std::make_unique<Ui::TMainForm>())
 {
     LoadLayout();
-    FormCreate(this);
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::LoadLayout()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
     FUi->setupUi(this);
-
-    QPalette white = FUi->centralwidget->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    FUi->centralwidget->setPalette(white);
-    FUi->centralwidget->setAutoFillBackground(true);
+    // The support component and the rings find these two by caption, so
+    // they take it from where those look it up, translated alike.
+    FUi->File1->setTitle(TMenuCaption::Text(TMenuCaption::File));
+    FUi->Help1->setTitle(TMenuCaption::Text(TMenuCaption::Help));
+    ColourRings();
 
     QFile photograph(QStringLiteral(":/rxline-12a.jpg"));
     if (photograph.open(QIODevice::ReadOnly))
@@ -40,7 +33,20 @@ void TMainForm::LoadLayout()
     LoadReferences();
     ConnectEvents();
     StateSimulation();
-    WindowFrame::PlaceRestoredCentred(this);
+    SettleFrame({FUi->centralwidget, FUi->BoardImage1, FUi->Exit2, FUi->Howtousethisprogram1, FUi->TechnicalSupport1,
+                 FUi->Help1});
+}
+
+// The kinds' own blue and red hardly show on this card's dark green board
+// (about 1.2 : 1 and 1.5 : 1 lit); paler tones of both stand out from it as
+// the yellow does.
+void TMainForm::ColourRings()
+{
+    const TColor paleBlue = 0x00FFF0DC;
+    const TColor paleRed = 0x00A0A0FF;
+    for (TBoardHighlight *ring : {FUi->InputsHighlight1, FUi->InputsHighlight2, FUi->CounterHighlight})
+        ring->SetRingColor(paleBlue);
+    FUi->CalibHighlight->SetRingColor(paleRed);
 }
 
 // A form file holds no references between components; they are resolved after
@@ -75,12 +81,6 @@ void TMainForm::LoadSupporter()
 
 void TMainForm::ConnectEvents()
 {
-    connect(FUi->Exit2, &QAction::triggered, this, [this] { Exit2Click(FUi->Exit2); });
-    connect(FUi->Howtousethisprogram1, &QAction::triggered, this,
-            [this] { Howtousethisprogram1Click(FUi->Howtousethisprogram1); });
-    connect(FUi->TechnicalSupport1, &QAction::triggered, this,
-            [this] { TechnicalSupport1Click(FUi->TechnicalSupport1); });
-
     connect(FUi->RangeBox, &QComboBox::activated, this, [this] { RangeBoxChange(FUi->RangeBox); });
     FUi->RangeJumper->SetOnClick([this](QObject *sender) { RangeJumperClick(sender); });
     FUi->RangePanel->SetOnEnter([this](QObject *sender) { RangePanelEnter(sender); });
@@ -97,30 +97,11 @@ void TMainForm::StateSimulation()
     QLineEdit *reading = FUi->CalibBox->lineEdit();
     reading->setReadOnly(true);
     connect(FUi->CalibBox, &QComboBox::currentTextChanged, reading, [reading] { reading->home(false); });
-    auto *simulated = new QLabel(QStringLiteral("No card is read: the channels come from a simulated converter."),
-                                 FUi->StatusBar1);
+    //: Status bar: this program never reads a real card; its calibration
+    //: readings are made up by a stand-in for the card's A/D converter.
+    auto *simulated = new QLabel(tr("No card is read: the channels come from a simulated converter."), FUi->StatusBar1);
     simulated->setObjectName(QStringLiteral("SimulatedLabel"));
     FUi->StatusBar1->addWidget(simulated);
-}
-
-void TMainForm::FormCreate(QObject *)
-{
-    SetSup->HookIdleAfterPhotograph(FUi->BoardImage1);
-}
-
-void TMainForm::Exit2Click(QObject *)
-{
-    close();
-}
-
-void TMainForm::Howtousethisprogram1Click(QObject *)
-{
-    SetSup->ShowHelp();
-}
-
-void TMainForm::TechnicalSupport1Click(QObject *)
-{
-    SetSup->ShowTechnicalSupport();
 }
 
 void TMainForm::RangeBoxChange(QObject *)
@@ -193,14 +174,4 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == FUi->CalibPanel && event->type() == QEvent::Hide && !event->spontaneous())
         CalibPanelHide(watched);
     return QMainWindow::eventFilter(watched, event);
-}
-
-// Closing the main window ends the run, whatever secondary windows are open.
-void TMainForm::closeEvent(QCloseEvent *event)
-{
-    QMainWindow::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    SetSup->StopCalibration();
-    QCoreApplication::quit();
 }

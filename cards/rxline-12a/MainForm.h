@@ -4,17 +4,16 @@
 // input-range panel, the calibration panel, the menu and the support
 // component.  The channels are read from a simulated converter.
 
-#include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/SetupMainForm.h"
 #include "cards/rxline-12a/SimulatedConverter.h"
 
-#include <QMainWindow>
 #include <memory>
 
 namespace Ui {
 class TMainForm;
 }
 
-class TMainForm : public QMainWindow
+class TMainForm : public TSetupMainForm
 {
     Q_OBJECT
 public:
@@ -23,12 +22,6 @@ public:
 
     Ui::TMainForm *Form() const { return FUi.get(); }
     TSimulatedConverter &Converter() { return FConverter; }
-    TSetupSupporter *SetSup = nullptr;
-
-    void FormCreate(QObject *sender);
-    void Exit2Click(QObject *sender);
-    void Howtousethisprogram1Click(QObject *sender);
-    void TechnicalSupport1Click(QObject *sender);
 
     void RangeBoxChange(QObject *sender);
     void RangeJumperClick(QObject *sender);
@@ -43,11 +36,11 @@ public:
     void CalibPanelHide(QObject *sender);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void LoadLayout();
+    void ColourRings();
     void LoadReferences();
     void LoadSupporter();
     void ConnectEvents();

@@ -1,20 +1,28 @@
 #include "cards/rxline-12a/MainForm.h"
 
-#include "platform/FontSubstitutes.h"
-#include "platform/NoCommandLine.h"
+#include "SetupCtrls/ProgramShell.h"
+#include "generated/ProjectVersion.h"
 
-#include <QApplication>
+namespace {
+
+// No desktop entry of its own yet: it shares the family's icon.
+const TProgramInfo Program{
+    QStringLiteral("rxline-12a-setup"),
+    //: The program's name as people read it, in the About box and its Help menu entry.
+    QT_TRANSLATE_NOOP("TProgramInfo", "RX-LINE-12A Setup"),
+    QStringLiteral(RXLINE_VERSION),
+    QT_TRANSLATE_NOOP("TProgramInfo",
+                      "Guide for setting the jumpers and calibrating the RX-LINE-12A(Q) PCI analog input card."),
+    //: The About box's copyright line; the makers' name stays as it is.
+    QT_TRANSLATE_NOOP("TProgramInfo", "Copyright 2026 RX-LINE setup developers"),
+    QT_TRANSLATE_NOOP("TProgramInfo", "Proprietary: all rights reserved."),
+    QString(),
+    QStringLiteral("rxline-setup"),
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    TNoCommandLine commandLine(argc, argv, "rxline-12a-setup");
-    QApplication application(commandLine.Count(), commandLine.Arguments());
-    QApplication::setApplicationName(QStringLiteral("Setup"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutes();
-
-    TMainForm mainForm;
-    mainForm.show();
-    application.exec();
-    return 0;
+    return TProgramShell(argc, argv, Program).Run<TMainForm>();
 }

@@ -51,6 +51,7 @@ void tst_DesignerForm::formValues_data()
     row("GainHighlight", "HighlightType", QVariant::fromValue(htCalibration));
     row("GainHighlight", "Title", QStringLiteral("&Gain Trim"));
     row("GainHighlight", "CreatePopup", false);
+    row("GainHighlight", "JumperName", QStringLiteral("JP4"));
     row("FuseHighlight", "HighlightType", QVariant::fromValue(htOptions));
     row("RangePanel", "RadioEnabled", true);
     row("RangePanel", "MemoHeight", 40);

@@ -8,12 +8,7 @@ source "$(dirname "$0")/lib/session.bash"
 ensure_display "$@"
 start_session
 
-main=$(wait_window '^Setup$') || fail "no main window"
-help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
-close_window "$help"
-wait_gone '^Instructions for Settings utility$' || fail "help window did not close"
-pci=$(wait_window 'Cards installed$') && close_window "$pci"
-sleep 0.3
+main_window_alone
 
 # In the popup's client area: the list (inside its frame, left of the arrow)
 # and the jumper drawing, both where the panel lays them out.
@@ -34,15 +29,6 @@ expect_ien_enabled() {
   same_crop ien-drawing-now ien-drawing-picked || fail "$1: the IEN drawing changed"
   same_crop ien-list-now ien-list-picked || fail "$1: the list no longer shows Enabled"
 }
-# Opens the list with a click and takes the entry below the shown one.
-pick_next_entry() {
-  client_geometry "$1"
-  xdotool mousemove $((X + $2 + 40)) $((Y + $3 + 10)) click 1
-  sleep 0.4
-  xdotool key Down Return
-  sleep 0.4
-}
-
 # Opens a popup pinned, from the Settings menu.
 open_from_menu() {
   choose_from_menu "$main" alt+s "$1"

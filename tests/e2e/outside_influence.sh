@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Nothing from outside the program steers it: no library planted in the
-# working directory is loaded, no environment variable of its own and no
-# command-line option (Qt's own included) changes what it does.
+# working directory is loaded, no environment variable of its own changes
+# what it does, and of Qt's command-line options only those it documents
+# reach Qt; any other is refused before a window opens.
 source "$(dirname "$0")/lib/session.bash"
 ensure_display "$@"
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
@@ -21,25 +22,28 @@ C
 cc -shared -fPIC -o "$planted/libjpeg.so.62" "$planted/planted.c" || fail "cannot build the planted library"
 cp "$planted/libjpeg.so.62" "$planted/libTELLUX.so"
 
-# Started from that folder, with an option for Qt's platform and a style
-# sheet on its command line and the old start-up hook in its environment.
+# A style sheet is one of Qt's options the program does not take.
 cat >"$planted/magenta.qss" <<'QSS'
 * { background: rgb(255, 0, 255); color: rgb(255, 0, 255); }
 QSS
 cd "$planted"
+code=0
+"$program" -stylesheet "$planted/magenta.qss" >"$artifacts/stylesheet.log" 2>&1 || code=$?
+[ "$code" -eq 2 ] || fail "a style sheet option gave exit code $code, not 2"
+grep -q "'stylesheet'" "$artifacts/stylesheet.log" || fail "the refusal does not name the option"
+! xdotool search --name '^Setup$' >/dev/null 2>&1 || fail "a window opened for a refused command line"
+
+# Started from that folder with the old start-up hook in its environment.
 export RXLINE_BENCH_STARTUP=1
-start_session -platform offscreen -stylesheet "$planted/magenta.qss"
-main=$(wait_window '^Setup$') || fail "no main window on the X server (a -platform option was obeyed?)"
+start_session
+main=$(wait_window '^Setup$') || fail "no main window on the X server"
 wait_window '^Instructions for Settings utility$' 50 >/dev/null || fail "help window did not appear"
 sleep 1
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended by itself (an environment variable was obeyed?)"
 [ ! -e planted-library-ran ] || fail "a library from the working directory was loaded"
 [ ! -s "$artifacts/program.log" ] || ! grep -q '^first-paint' "$artifacts/program.log" ||
   fail "the program reported start-up timings"
-client_geometry "$main"
 screenshot outside-influence
-pixel=$(convert "$artifacts/outside-influence.png" -crop "1x1+$((X + 5))+$((Y + 60))" -format '%[hex:p{0,0}]' info:)
-[ "${pixel:0:6}" = FFFFFF ] || fail "the client area is #$pixel, not white: the style sheet was applied?"
 close_window "$main"
 wait_exit || fail "exit code $?"
 

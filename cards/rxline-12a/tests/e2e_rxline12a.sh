@@ -84,7 +84,7 @@ client_geometry "$calib"
 cx=$X cy=$Y
 press() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; sleep 0.2; }
 run_button() { press 45 70; }
-dead_card_button() { press 192 70; }
+dead_card_button() { press 308 70; }
 
 # Reads item N of the calibration list through the clipboard, as a person
 # copies a reading.  Each pass rewrites the shown item and drops a selection

@@ -6,17 +6,22 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/SettingsSheet.h"
+#include "SetupCtrls/SheetPainter_p.h"
 #include "SetupCtrls/TimerWindow_p.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "tests/BoardHighlightTestAccess.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -39,8 +44,11 @@ private slots:
     void menuOrderAndEntries();
     void ringsShadeInTheirKindsColours_data();
     void ringsShadeInTheirKindsColours();
+    void litRingsStandOutFromTheBoard_data();
+    void litRingsStandOutFromTheBoard();
     void supportComponent();
     void runFillsTheListInOrderAndStops();
+    void readingsFitTheirFieldAndList();
     void deadCardAnsweredWithRetryOrCancel_data();
     void deadCardAnsweredWithRetryOrCancel();
     void startPressedTwiceMakesOneRun();
@@ -48,6 +56,8 @@ private slots:
     void closingThePopupEndsTheRun();
     void closingTheWindowEndsTheRun();
     void throwingHandlerEndsTheRunWithOneReport();
+    void settingsSheetFromTheLayout();
+    void keyboardOpensThePopupAtItsList();
 
 private:
     template <typename T = QWidget>
@@ -149,6 +159,9 @@ void tst_RxLine12A::menuOrderAndEntries()
     QCOMPARE(entries(2), QStringList({"&Channel Calibration"}));
     // The two rings of the inputs make one entry.
     QCOMPARE(entries(3), QStringList({"&Analog Inputs", "C&ounter/Timer"}));
+    // The library's frame puts About after the layout's own Help entries.
+    QCOMPARE(entries(4).mid(0, 2), QStringList({"H&ow to use this program", "&Technical Support"}));
+    QCOMPARE(MainMenu()->actions().at(4)->menu()->actions().constLast()->objectName(), QStringLiteral("About1"));
 }
 
 void tst_RxLine12A::ringsShadeInTheirKindsColours_data()
@@ -181,6 +194,57 @@ void tst_RxLine12A::ringsShadeInTheirKindsColours()
              qPrintable(ring));
     if (channel != 1)
         QVERIFY(lean(TBoardHighlightTestAccess::LitImage(highlight)) > 0);
+}
+
+void tst_RxLine12A::litRingsStandOutFromTheBoard_data()
+{
+    QTest::addColumn<QString>("ring");
+    for (const char *ring :
+         {"RangeHighlight", "CalibHighlight", "InputsHighlight1", "InputsHighlight2", "CounterHighlight"})
+        QTest::newRow(ring) << ring;
+}
+
+// Relative luminance of a colour (WCAG 2), from 0 for black to 1 for white.
+static double Luminance(QRgb pixel)
+{
+    const auto linear = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+// Along its line, where the ring's colour weighs three quarters or more, a
+// lit ring differs from the photograph under it by a contrast of 3 : 1 or
+// more (WCAG 1.4.11).
+void tst_RxLine12A::litRingsStandOutFromTheBoard()
+{
+    QFETCH(QString, ring);
+    auto *highlight = FForm->findChild<TBoardHighlight *>(ring);
+    QVERIFY(highlight && highlight->ImagesReady());
+    const QImage lit = TBoardHighlightTestAccess::LitImage(highlight);
+    const QImage board = QImage(QStringLiteral(":/rxline-12a.jpg")).copy(highlight->geometry());
+    double litLuminance = 0;
+    double boardLuminance = 0;
+    int pixels = 0;
+    for (int r = 0; r < lit.height(); ++r) {
+        for (int c = 0; c < lit.width(); ++c) {
+            const double x = 2.0 * c / (lit.width() - 1) - 1;
+            const double y = 2.0 * r / (lit.height() - 1) - 1;
+            if (std::fabs(std::sqrt(x * x + y * y) - 0.875) > 1.0 / 64)
+                continue;
+            litLuminance += Luminance(lit.pixel(c, r));
+            boardLuminance += Luminance(board.pixel(c, r));
+            ++pixels;
+        }
+    }
+    QVERIFY(pixels > 0);
+    litLuminance /= pixels;
+    boardLuminance /= pixels;
+    const double contrast = (std::max(litLuminance, boardLuminance) + 0.05)
+                          / (std::min(litLuminance, boardLuminance) + 0.05);
+    qInfo("%s: lit ring %.3f, board %.3f, contrast %.2f : 1", qPrintable(ring), litLuminance, boardLuminance, contrast);
+    QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("contrast %1 : 1").arg(contrast, 0, 'f', 2)));
 }
 
 void tst_RxLine12A::supportComponent()
@@ -227,6 +291,53 @@ void tst_RxLine12A::runFillsTheListInOrderAndStops()
     QTest::qWait(350);
     QCOMPARE(Items(), items);
     QVERIFY(FBoxes.isEmpty());
+}
+
+// Width of Text as a line edit or a list lays it out in Font, tab stops
+// included.
+static int TextWidth(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    return qCeil(line.naturalTextWidth());
+}
+
+// Every reading shows in full in the field and in the opened list, however
+// long the run has gone on (a sample number of six digits: over a day).
+void tst_RxLine12A::readingsFitTheirFieldAndList()
+{
+    RunInOpenPopup();
+    QTRY_VERIFY(Items().at(7).contains(QStringLiteral("offset")));
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
+    QStringList readings = Items();
+    const QString sample = QStringLiteral("sample %1").arg(FForm->Converter().Sample());
+    for (QString &reading : readings)
+        reading.replace(sample, QStringLiteral("sample 999999"));
+    CalibBox()->clear();
+    CalibBox()->addItems(readings);
+
+    QLineEdit *field = CalibBox()->lineEdit();
+    // A line edit keeps two pixels free on either side of its text.
+    const int fieldRoom = field->contentsRect().width() - field->textMargins().left() - field->textMargins().right()
+                        - 4;
+    CalibBox()->showPopup();
+    QAbstractItemView *list = CalibBox()->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int row = 0; row < readings.size(); ++row) {
+        const int width = TextWidth(readings[row], field->font());
+        QVERIFY2(width <= fieldRoom,
+                 qPrintable(QStringLiteral("%1 px in a field of %2: %3").arg(width).arg(fieldRoom).arg(readings[row])));
+        const QRect item = list->visualRect(list->model()->index(row, 0));
+        const int listWidth = TextWidth(readings[row], list->font());
+        QVERIFY2(
+            listWidth + 8 <= item.width(),
+            qPrintable(
+                QStringLiteral("%1 px in a list item of %2: %3").arg(listWidth).arg(item.width()).arg(readings[row])));
+    }
+    CalibBox()->hidePopup();
 }
 
 void tst_RxLine12A::deadCardAnsweredWithRetryOrCancel_data()
@@ -321,3 +432,63 @@ void tst_RxLine12A::throwingHandlerEndsTheRunWithOneReport()
 
 QTEST_MAIN(tst_RxLine12A)
 #include "tst_rxline12a.moc"
+
+// The sheet comes from the layout alone: a row per menu entry, rings without
+// a panel and a calibration without readings choose nothing, and a run's
+// readings are the calibration's choice.  This program lists no cards.
+void tst_RxLine12A::settingsSheetFromTheLayout()
+{
+    auto titlesAndChoices = [this] {
+        const TSettingsSheet sheet(FForm.get(), *FForm->SetSup);
+        QStringList rows;
+        for (const TSettingsSheet::TSetting &setting : sheet.Settings())
+            rows << setting.Title + '=' + setting.Choice.join('|');
+        return rows;
+    };
+    QStringList file;
+    for (const QAction *entry : MainMenu()->actions().at(0)->menu()->actions())
+        file << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    QCOMPARE(file, QStringList({"&Print Settings Sheet\u2026", "&Save Settings Sheet\u2026", "-", "&Exit"}));
+    QCOMPARE(titlesAndChoices(),
+             QStringList({"Input Range=", "Channel Calibration=", "Analog Inputs=", "Counter/Timer="}));
+
+    const TSettingsSheet sheet(FForm.get(), *FForm->SetSup);
+    QVERIFY(!sheet.ListsCards());
+    QCOMPARE(sheet.Settings()[2].Rings.size(), 2);
+    QImage page(1240, 1754, QImage::Format_RGB32);
+    QPainter painter(&page);
+    TSheetPainter sheetPainter(sheet, 150);
+    sheetPainter.Paint(painter, page.rect());
+    const QList<QRectF> drawings = sheetPainter.DrawingRects();
+    QCOMPARE(drawings.size(), 4);
+    QVERIFY(!drawings[0].isEmpty());
+    QVERIFY(drawings[1].isEmpty() && drawings[2].isEmpty() && drawings[3].isEmpty());
+
+    StartRun();
+    QTRY_COMPARE(Items().size(), 8);
+    QCOMPARE(titlesAndChoices().at(1), "Channel Calibration=" + Items().join('|'));
+}
+
+// The range panel's first control is its drawing.  A ring pressed from the
+// keyboard puts the focus on the list all the same, every time; the pointer
+// leaves it where the popup puts it.
+void tst_RxLine12A::keyboardOpensThePopupAtItsList()
+{
+    auto *ring = Child<TBoardHighlight>("RangeHighlight");
+    auto *list = Child<QComboBox>("RangeBox");
+    TBoardHighlightTestAccess::MouseEnter(ring, false);
+    QTest::mouseClick(ring, Qt::LeftButton);
+    QTRY_VERIFY(ring->Popup() && ring->Popup()->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), Child<QWidget>("RangeJumper"));
+    ring->Popup()->DoneButton()->click();
+
+    for (int opening = 0; opening < 2; ++opening) {
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        ring->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ring, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        Child<QWidget>("RangeJumper")->setFocus(Qt::TabFocusReason);
+        ring->Popup()->DoneButton()->click();
+    }
+}

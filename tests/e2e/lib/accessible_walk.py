@@ -96,16 +96,17 @@ def labelled_by(node):
 
 
 def combo_text(combo):
-    """The list's current entry: the bridge gives it as the list's name."""
-    return combo.name
+    """The list's current entry: its name says the setting, then the entry."""
+    return combo.name.partition(", ")[2]
 
 
 def list_of(popup):
-    """The popup's list; it is labelled by the setting the popup is titled with."""
+    """The popup's list; its name starts with the setting the popup is titled with."""
     for node in descendants(popup):
         if node.getRole() == pyatspi.ROLE_COMBO_BOX:
-            check(popup.name in labelled_by(node) or node.name == popup.name,
-                  "the %s list is labelled by %s" % (popup.name, labelled_by(node)))
+            check(node.name.startswith(popup.name + ", ") and not labelled_by(node),
+                  "the %s list is named %r, labelled by %s" % (popup.name, node.name, labelled_by(node)))
+            check(node.queryValue() is not None, "the %s list has no value" % popup.name)
             return node
     raise CheckFailed("no list in " + popup.name)
 
@@ -115,13 +116,18 @@ def check_tree():
     rings = [photo.getChildAtIndex(i) for i in range(photo.childCount)]
     check([r.getRole() for r in rings] == [pyatspi.ROLE_PUSH_BUTTON] * 3,
           "the photograph's children are not three push buttons: %s" % [r.getRoleName() for r in rings])
-    check([r.name for r in rings] == ["Interrupt Enable", "Interrupt Enable", "Buffer Enabling"],
-          "rings named %s" % [r.name for r in rings])
+    # No list has chosen yet: the rings say what the drawings show.
+    expected = ["Interrupt Enable, JP1, IEN jumper not installed",
+                "Interrupt Enable, JP2, IEN jumper not installed",
+                "Buffer Enabling, JP3, TST/BEN jumper on TST"]
+    check([r.name for r in rings] == expected, "rings named %s" % [r.name for r in rings])
     check("TST/BEN jumper is installed in the BEN position" in rings[2].description,
           "Buffer Enabling is described as %r" % rings[2].description)
     for ring in rings:
         check(has(ring, pyatspi.STATE_FOCUSABLE), ring.name + " is not focusable")
         check(not has(ring, pyatspi.STATE_CHECKED), ring.name + " is checked with no popup")
+        check(has(ring, pyatspi.STATE_EXPANDABLE) and not has(ring, pyatspi.STATE_EXPANDED),
+              ring.name + " does not read as a closed popup's button")
     return rings
 
 
@@ -130,6 +136,7 @@ def check_press_action(ben_ring):
     popup = wait_for(lambda: dialog("Buffer Enabling"), "the Buffer Enabling dialog")
     check(popup.description.startswith("If the TST/BEN jumper"), "popup described as %r" % popup.description)
     wait_for(lambda: has(ben_ring, pyatspi.STATE_CHECKED), "the pressed ring to read checked")
+    wait_for(lambda: has(ben_ring, pyatspi.STATE_EXPANDED), "the pressed ring to read expanded")
 
     combo = list_of(popup)
     wait_for(lambda: has(combo, pyatspi.STATE_FOCUSED), "the focus on the list")
@@ -166,6 +173,7 @@ def keyboard_walk(rings):
     wait_for(lambda: jumper.description == "on BEN", "the drawing to read on BEN")
     key("Escape")
     wait_for(lambda: dialog("Buffer Enabling") is None, "Esc to close Buffer Enabling")
+    wait_for(lambda: ben_ring.name == "Buffer Enabling, JP3, Always Enabled", "the ring to say its new setting")
 
     tab_to(ien_ring, "Interrupt Enable")
     key("space")

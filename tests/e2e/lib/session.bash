@@ -88,6 +88,18 @@ wait_gone() {
 
 screenshot() { import -window root "$artifacts/$1.png"; }
 
+# Waits for the main window and closes the help and installed-cards windows
+# that come up with it: sets main to the main window's id.
+main_window_alone() {
+  local help pci
+  main=$(wait_window '^Setup$') || fail "no main window"
+  help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
+  close_window "$help"
+  wait_gone '^Instructions for Settings utility$' || fail "help window did not close"
+  pci=$(wait_window 'Cards installed$') && close_window "$pci"
+  sleep 0.3
+}
+
 # Alt+F4 through the window manager, as a person closes a window from its title bar.
 close_window() {
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
@@ -142,6 +154,16 @@ choose_from_menu() {
   xdotool key --clearmodifiers "$2"
   sleep 0.3
   xdotool key "$3"
+}
+
+# Opens a popup's list with a click at (X, Y) of its client area and takes
+# the entry below the shown one.
+pick_next_entry() {
+  client_geometry "$1"
+  xdotool mousemove $((X + $2 + 40)) $((Y + $3 + 10)) click 1
+  sleep 0.4
+  xdotool key Down Return
+  sleep 0.4
 }
 
 # Saves a part of the screen, given in a window's client coordinates.

@@ -1,4 +1,4 @@
-#include "app/DesktopSession.h"
+#include "SetupCtrls/DesktopSession_p.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,17 +13,16 @@
 
 namespace {
 
-// Said before any translation can be loaded, so always in English.
-const char
-    *const NoDisplayLine = "rxline-setup: no graphical display could be opened; start the program from a desktop "
-                           "session, or set DISPLAY or WAYLAND_DISPLAY to a running one.\n";
-//: Printed on standard error at start under a Wayland session without X; keep the program's name first.
+// Said before any translation can be loaded, so always in English, after the
+// program's name.
+const char *const NoDisplayText = ": no graphical display could be opened; start the program from a desktop "
+                                  "session, or set DISPLAY or WAYLAND_DISPLAY to a running one.\n";
+//: Printed on standard error at start under a Wayland session without X.
+//: %1 is the program's command name; keep it first.
 const char *const WaylandLine = QT_TRANSLATE_NOOP(
-    "TDesktopSession", "rxline-setup: running on Wayland without an X display; the compositor may "
+    "TDesktopSession", "%1: running on Wayland without an X display; the compositor may "
                        "place the windows itself, so a popup may not stand beside its ring.\n");
 
-const char *const DesktopFileName = "org.example.rxlinesetup";
-const char *const IconName = "rxline-setup";
 const int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // Messages Qt gives while it opens the display are kept back: when opening
@@ -38,36 +37,34 @@ struct THeldMessage {
     QString Text;
 };
 
+QByteArray NoDisplayLine;
 std::mutex HeldLock;
 std::vector<THeldMessage> Held;
 QtMessageHandler PassOn = nullptr;
 
 } // namespace
 
-void TDesktopSession::Prepare()
+void TDesktopSession::Prepare(const TProgramInfo &program, bool xDisplayNamed)
 {
+    NoDisplayLine = program.Name.toLocal8Bit() + NoDisplayText;
     const QByteArray platform = ChoosePlatform(qgetenv("QT_QPA_PLATFORM"),
                                                !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
-                                               !qEnvironmentVariableIsEmpty("DISPLAY"));
+                                               xDisplayNamed || !qEnvironmentVariableIsEmpty("DISPLAY"));
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     PassOn = qInstallMessageHandler(HoldMessage);
 }
 
-void TDesktopSession::Settle()
+void TDesktopSession::Settle(const TProgramInfo &program)
 {
     ReleaseMessages();
-    const QString data = DataFolder();
-    // Qt's own texts, such as the message boxes' buttons, follow only when the
-    // program's are translated too, so a window never mixes two languages.
-    if (LoadTranslation(QLocale::system(), QStringLiteral("rxline-setup"),
-                        data + QStringLiteral("/rxline-setup/translations")))
-        LoadTranslation(QLocale::system(), QStringLiteral("qtbase"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    LoadCatalogues(QLocale::system(), program.Name);
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        std::fputs(tr(WaylandLine).toLocal8Bit().constData(), stderr);
-    QApplication::setWindowIcon(ApplicationIcon(data + QStringLiteral("/icons/hicolor")));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
+        std::fputs(tr(WaylandLine).arg(program.Name).toLocal8Bit().constData(), stderr);
+    if (!program.IconName.isEmpty())
+        QApplication::setWindowIcon(ApplicationIcon(DataFolder() + QStringLiteral("/icons/hicolor"), program.IconName));
+    if (!program.DesktopFileName.isEmpty())
+        QGuiApplication::setDesktopFileName(program.DesktopFileName);
 }
 
 QByteArray TDesktopSession::ChoosePlatform(const QByteArray &requested, bool hasWayland, bool hasX)
@@ -81,17 +78,35 @@ QByteArray TDesktopSession::ChoosePlatform(const QByteArray &requested, bool has
     return {};
 }
 
+// Qt's own texts, such as the message boxes' buttons, follow only when the
+// program's are translated too, so a window never mixes two languages.
+bool TDesktopSession::LoadCatalogues(const QLocale &locale, const QString &program)
+{
+    if (!LoadTranslation(locale, program, DataFolder() + QLatin1Char('/') + program + QStringLiteral("/translations")))
+        return false;
+    LoadTranslation(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return true;
+}
+
+// QTranslator reads a relative folder from the working directory, where
+// anybody may have put a catalogue.
 bool TDesktopSession::LoadTranslation(const QLocale &locale, const QString &name, const QString &folder)
 {
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return false;
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
         return true;
     delete translator;
     // A catalogue that is there but does not load is worth a word; one that
     // is not there is the usual case of a language nobody has translated.
+    // The line starts with the command's name, as Unix tools' complaints do:
+    // the shell loads the catalogues before it renames the application for
+    // the message boxes' caption.
     const QString present = PresentCatalogue(locale, name, folder);
     if (!present.isEmpty())
-        qWarning("rxline-setup: the translation %s cannot be read; the texts stay in English.",
+        qWarning("%s: the translation %s cannot be read; the texts stay in English.",
+                 qUtf8Printable(QCoreApplication::applicationName()),
                  qUtf8Printable(QDir::toNativeSeparators(present)));
     return false;
 }
@@ -114,12 +129,11 @@ QString TDesktopSession::PresentCatalogue(const QLocale &locale, const QString &
     return {};
 }
 
-QIcon TDesktopSession::ApplicationIcon(const QString &themeFolder)
+QIcon TDesktopSession::ApplicationIcon(const QString &themeFolder, const QString &iconName)
 {
     QIcon icon;
     for (const int size : IconSizes) {
-        const QPixmap picture(
-            QStringLiteral("%1/%2x%2/apps/%3.png").arg(themeFolder).arg(size).arg(QLatin1String(IconName)));
+        const QPixmap picture(QStringLiteral("%1/%2x%2/apps/%3.png").arg(themeFolder).arg(size).arg(iconName));
         if (!picture.isNull())
             icon.addPixmap(picture);
     }
@@ -136,7 +150,7 @@ void TDesktopSession::HoldMessage(QtMsgType type, const QMessageLogContext &cont
     if (type == QtFatalMsg) {
         // Opening the platform is the one fatal step of making the
         // application object; exiting here leaves no core and no abort.
-        std::fputs(NoDisplayLine, stderr);
+        std::fputs(NoDisplayLine.constData(), stderr);
         std::_Exit(1);
     }
     const std::lock_guard<std::mutex> lock(HeldLock);
