@@ -39,6 +39,7 @@ QString TBoardHighlightAccessible::SpokenName() const
     const TBoardHighlight *highlight = Highlight();
     QString result = highlight->PopupCaption();
     if (result.isEmpty())
+        //: A screen reader's name for a ring over the photograph whose setting has no name.
         result = TBoardHighlight::tr("Setting");
     for (const QString &part : {highlight->JumperName(), Setting()})
         if (!part.isEmpty())

@@ -7,8 +7,10 @@ TCommandLine::TCommandLine(const TProgramInfo &program, const QStringList &argum
     , FVersion({QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the program's name and version and ends."))
     , FPlatform(QStringLiteral("platform"),
                 tr("Opens the windows on the named Qt platform (xcb, wayland, offscreen) instead of choosing one."),
+                //: In --help, the value an option takes: the name of a Qt platform or style.
                 tr("name"))
     , FDisplay(QStringLiteral("display"), tr("Opens the windows on the named X display instead of DISPLAY's."),
+               //: In --help, the value -display takes: an X display, such as ":0".
                tr("display"))
     , FStyle(QStringLiteral("style"), tr("Draws the controls in the named Qt style (Fusion, Windows)."), tr("name"))
     , FReverse(QStringLiteral("reverse"), tr("Lays the windows out from right to left."))

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
@@ -17,6 +18,8 @@ namespace {
 // program's name.
 const char *const NoDisplayText = ": no graphical display could be opened; start the program from a desktop "
                                   "session, or set DISPLAY or WAYLAND_DISPLAY to a running one.\n";
+//: Printed on standard error at start under a Wayland session without X.
+//: %1 is the program's command name; keep it first.
 const char *const WaylandLine = QT_TRANSLATE_NOOP(
     "TDesktopSession", "%1: running on Wayland without an X display; the compositor may "
                        "place the windows itself, so a popup may not stand beside its ring.\n");
@@ -105,7 +108,35 @@ bool TDesktopSession::LoadTranslation(const QLocale &locale, const QString &name
     if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
         return true;
     delete translator;
+    // A catalogue that is there but does not load is worth a word; one that
+    // is not there is the usual case of a language nobody has translated.
+    // The line starts with the command's name, as Unix tools' complaints do:
+    // the shell loads the catalogues before it renames the application for
+    // the message boxes' caption.
+    const QString present = PresentCatalogue(locale, name, folder);
+    if (!present.isEmpty())
+        qWarning("%s: the translation %s cannot be read; the texts stay in English.",
+                 qUtf8Printable(QCoreApplication::applicationName()),
+                 qUtf8Printable(QDir::toNativeSeparators(present)));
     return false;
+}
+
+QString TDesktopSession::PresentCatalogue(const QLocale &locale, const QString &name, const QString &folder)
+{
+    for (QString language : locale.uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        // de_DE, then de, as the translator looks for them.
+        for (;;) {
+            QString path = QStringLiteral("%1/%2_%3.qm").arg(folder, name, language);
+            if (QFileInfo::exists(path))
+                return path;
+            const qsizetype cut = language.lastIndexOf(QLatin1Char('_'));
+            if (cut < 0)
+                break;
+            language.truncate(cut);
+        }
+    }
+    return {};
 }
 
 QIcon TDesktopSession::ApplicationIcon(const QString &themeFolder, const QString &iconName, qreal devicePixelRatio)

@@ -44,7 +44,8 @@ public:
     /// Installs the catalogue Name_<language>.qm for Locale from Folder, an
     /// absolute path; a relative or empty Folder (which would name the
     /// working directory) is refused, and a missing or broken catalogue is
-    /// left out.  Either way the texts stay English and false comes back.
+    /// left out.  Either way the texts stay English and false comes back; a
+    /// broken one is named in one warning.
     static bool LoadTranslation(const QLocale &locale, const QString &name, const QString &folder);
     /// The window icon: the readable PNG renderings of the icon IconName under
     /// an icon theme's folder of the sizes a window manager shows, 16 to 64
@@ -56,6 +57,9 @@ public:
     static QString DataFolder();
 
 private:
+    /// The file Name_<language>.qm in Folder that a translator for Locale
+    /// would try first, or nothing when none of them is there.
+    static QString PresentCatalogue(const QLocale &locale, const QString &name, const QString &folder);
     static void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
     static void ReleaseMessages();
 };

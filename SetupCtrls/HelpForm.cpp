@@ -20,7 +20,8 @@ namespace {
 const QByteArray CrLf("\r\n");
 
 // Characters beyond ASCII go as \uN with a '?' for readers without Unicode;
-// the rest, control words and groups included, is taken as it is.
+// the em dash goes by its name, as RTF writers put it.  The rest, control
+// words and groups included, is taken as it is.
 QByteArray RtfMarkup(const QString &markup)
 {
     QByteArray rtf;
@@ -28,6 +29,8 @@ QByteArray RtfMarkup(const QString &markup)
         const char16_t unit = c.unicode();
         if (unit < 0x80) {
             rtf += char(unit);
+        } else if (unit == u'\u2014') {
+            rtf += "\\emdash ";
         } else {
             const int signedUnit = unit < 0x8000 ? int(unit) : int(unit) - 0x10000;
             rtf += "\\u" + QByteArray::number(signedUnit) + '?';
@@ -49,16 +52,32 @@ QByteArray RtfText(const QString &text)
     return RtfMarkup(escaped);
 }
 
-// The translatable paragraphs carry their own colour and size groups, so a
-// translation can move the coloured words within its sentence.
-QByteArray Paragraph(const QString &markup)
+// A translated sentence as RTF: its text escaped, then its placeholders %1,
+// %2, ... filled in order with the pieces, which are RTF already.  The
+// colour and size groups stay out of the translatable text, while their
+// places in it stay the translator's choice.
+QByteArray RtfSentence(const QString &text, const QList<QByteArray> &pieces = {})
 {
-    return RtfMarkup(markup) + R"(\par\par)" + CrLf;
+    QString rtf = QString::fromLatin1(RtfText(text));
+    for (const QByteArray &piece : pieces)
+        rtf = rtf.arg(QString::fromLatin1(piece));
+    return rtf.toLatin1();
 }
+
+QByteArray Paragraph(const QString &text, const QList<QByteArray> &pieces = {})
+{
+    return RtfSentence(text, pieces) + R"(\par\par)" + CrLf;
+}
+
+const QByteArray EndGroup("}");
+const QByteArray Yellow(R"({\cf1 )");
+const QByteArray Blue(R"({\cf2 )");
+const QByteArray Red(R"({\cf3 )");
 
 } // namespace
 
 THelpForm::THelpForm(QWidget *owner, const QByteArray &helpText)
+    //: Title of the help window.
     : TSupportForm(owner, QStringLiteral("HelpForm"), tr("Instructions for Settings utility"))
 {
     BuildLabel();
@@ -72,6 +91,7 @@ void THelpForm::BuildLabel()
     FHelpLabel = new QLabel(this);
     FHelpLabel->setObjectName(QStringLiteral("HelpLabel"));
     FHelpLabel->setTextFormat(Qt::PlainText);
+    //: Heading of the help window, above the help text.
     FHelpLabel->setText(tr("How to use this program"));
     FHelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont font(QStringLiteral("Verdana"), 12);
@@ -100,6 +120,7 @@ void THelpForm::BuildRich(const QByteArray &helpText)
 
 void THelpForm::BuildStartButton()
 {
+    //: Help window button, 173 pixels wide: starts the guided tour of the settings.
     FStartButton = new QPushButton(tr("Start"), this);
     FStartButton->setObjectName(QStringLiteral("StartButton"));
     FStartButton->setGeometry(0, 105, 173, 25);
@@ -160,39 +181,60 @@ void THelpForm::CentreOverOwner()
     WindowFrame::MoveOuter(this, outer.topLeft());
 }
 
-QByteArray THelpForm::HelpText(const QString &companyName, const QString &cardName, const QString &seriesWord,
-                               bool multiPort, bool listsCards)
+QByteArray THelpForm::HelpText(const QString &companyName, const QString &cardName, bool series, bool multiPort,
+                               bool listsCards)
 {
     QByteArray rtf;
     rtf += R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
            R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;\red255\green64\blue64;})"
            R"(\viewkind4\uc1\pard\f0\fs32\cf0)"
          + CrLf + R"({\b )";
-    rtf += RtfText(tr("%1 Settings Program").arg(companyName + QLatin1Char(' ') + cardName + seriesWord));
+    QString title;
+    if (series)
+        //: The help text's heading. %1 is the maker's name, %2 the name of the card family.
+        title = tr("%1 %2 Series Settings Program").arg(companyName, cardName);
+    else
+        //: The help text's heading. %1 is the maker's name, %2 the name of the card.
+        title = tr("%1 %2 Settings Program").arg(companyName, cardName);
+    rtf += RtfText(title);
     rtf += R"(}\par\par\fs24)" + CrLf;
     rtf += Paragraph(tr("This program will help you configure the option jumpers and settings associated with "
                         "this product. You should have the product in-hand when first using this program."));
-    rtf += Paragraph(tr(R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.)"));
-    rtf += Paragraph(tr(R"({\cf2\fs24\b Blue circles} are informational only. They provide information on standard )"
-                        "and optional features of the product family."));
-    rtf += Paragraph(tr(R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require )"
-                        "actually controlling the hardware device. Run this settings program again once the card "
-                        "is installed. "
-                        R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this program, )"
-                        R"(then perform the {\cf3 calibration circles}.)"));
-    rtf += Paragraph(tr(R"(Mouse over the highlight circles to see configuration or information popups for )"
-                        R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to make )"
-                        "its popup remain on-screen. "
-                        "You can have all or as many of these popups onscreen at the same time as you desire."));
+    const QByteArray heading(R"(\fs24\b )");
+    //: Help text. %1 and %2 enclose the words shown bold in yellow; keep them around the words that name the
+    //: circles.
+    rtf += Paragraph(tr("%1Yellow circles%2 provide information on configuring jumpers and switches."),
+                     {"{\\cf1" + heading, EndGroup});
+    //: Help text. %1 and %2 enclose the words shown bold in blue.
+    rtf += Paragraph(tr("%1Blue circles%2 are informational only. They provide information on standard and optional "
+                        "features of the product family."),
+                     {"{\\cf2" + heading, EndGroup});
+    //: Help text. %1 and %2 enclose the words shown bold in red, %3 and %4 the words shown in yellow, %5 and %6
+    //: the words shown in red. "Setup circles" are the yellow ones.
+    rtf += Paragraph(tr("%1Red circles%2 handle calibration and types of configuration that require actually "
+                        "controlling the hardware device. Run this settings program again once the card is "
+                        "installed. Repeat the %3setup circles%4 (using the same settings) to configure this "
+                        "program, then perform the %5calibration circles%6."),
+                     {"{\\cf3" + heading, EndGroup, Yellow, EndGroup, Red, EndGroup});
+    //: Help text. %1 and %2 enclose the word shown in yellow, %3 and %4 the word in blue, %5 and %6 the word in
+    //: red; they name the three kinds of circle.
+    rtf += Paragraph(tr("Mouse over the highlight circles to see configuration or information popups for "
+                        "%1setup%2, %3features%4, and %5calibration%6. Click a highlight circle to make its popup "
+                        "remain on-screen. You can have all or as many of these popups onscreen at the same time "
+                        "as you desire."),
+                     {Yellow, EndGroup, Blue, EndGroup, Red, EndGroup});
     if (multiPort)
-        rtf += Paragraph(tr(R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the )"
-                            "configuration options for each port are handled identically; "
-                            "this program only shows the setup once, but you need to perform this setup for "
-                            "each group of options on your device."));
+        //: Help text for cards with several ports. %1 and %2 enclose the word shown large and bold.
+        rtf += Paragraph(tr("%1Note:%2 Make sure to set the jumpers for each option group — the configuration "
+                            "options for each port are handled identically; this program only shows the setup "
+                            "once, but you need to perform this setup for each group of options on your device."),
+                         {R"({\fs32\b )", EndGroup});
     if (listsCards)
+        //: Help text. %1 is the name of the card family; the quoted text is the File menu's entry that lists the
+        //: installed cards, and must match its translation.
         rtf += Paragraph(tr("To see a list of %1 cards installed, click \"Display %1 Cards Installed\" under the "
-                            "File menu.")
-                             .arg(QString::fromLatin1(RtfText(cardName))));
+                            "File menu."),
+                         {RtfText(cardName)});
     rtf += "}";
     return rtf;
 }

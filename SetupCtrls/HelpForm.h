@@ -37,8 +37,8 @@ private:
 
     // The help text as RTF.  The names are inserted as text: a backslash or a
     // brace in them shows as written.
-    static QByteArray HelpText(const QString &companyName, const QString &cardName, const QString &seriesWord,
-                               bool multiPort, bool listsCards);
+    static QByteArray HelpText(const QString &companyName, const QString &cardName, bool series, bool multiPort,
+                               bool listsCards);
     // The client size for a screen: grown with the screen, never shrunk.
     static QSize ScaledClientSize(const QSize &client, const QSize &screen);
 

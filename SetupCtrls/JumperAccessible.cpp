@@ -49,6 +49,8 @@ QString TJumperAccessible::text(QAccessible::Text kind) const
         names.append(label->text());
     if (names.isEmpty())
         return PlainName();
+    //: A screen reader's name for a jumper drawing. %1 is the labels of its positions joined by slashes, such as
+    //: "TST/BEN".
     return TJumperControl::tr("%1 jumper").arg(names.join(QLatin1Char('/')));
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 TPCIForm::TPCIForm(QWidget *owner, const QString &cardName)
+    //: Title of the window that lists the installed cards. %1 is the name of the card family.
     : TSupportForm(owner, QStringLiteral("PCIForm"), tr("%1 Cards installed").arg(cardName))
 {
     show();
@@ -34,6 +35,7 @@ bool TPCIForm::FillListing(std::int32_t count, const std::function<QString(std::
     // Set in one piece, the text opens at its first line; appended entry by
     // entry to a memo on screen, it would follow the end.
     const bool found = !FCards.isEmpty();
+    //: The list of installed cards when the driver library reports none.
     FPCIMemo->setPlainText(found ? FCards.join(QLatin1Char('\n')) : tr("No Card Found"));
     return found;
 }

@@ -155,10 +155,13 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList &lines)
     FPopupStatus->setGeometry(0, ch - StatusHeight, cw, StatusHeight);
     TAnchorKeeper::SetAnchors(FPopupStatus, akLeft | akRight | akBottom);
 
+    //: Popup button, 58 pixels wide: opens the popup of the setting before this one.
     FPreviousButton = AddButton("PreviousButton", tr("Previous"), QRect(6, buttonTop, ButtonWidth, ButtonHeight),
                                 akLeft | akBottom);
+    //: Popup button, 58 pixels wide: opens the popup of the next setting.
     FNextButton = AddButton("NextButton", tr("Next"),
                             QRect((cw - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight), akBottom);
+    //: Popup button, 58 pixels wide: closes the popup.
     FDoneButton = AddButton("DoneButton", tr("Done"), QRect(cw - 64, buttonTop, ButtonWidth, ButtonHeight),
                             akRight | akBottom);
     connect(FPreviousButton, &QPushButton::clicked, this, [this] { FHighlight->PreviousButtonClick(FPreviousButton); });

@@ -108,12 +108,11 @@ void TSetupSupporter::CreateSupportWindows()
         return;
     FBuilt = true;
     const QString cardName = CardName();
-    const QString seriesWord = FbSeries ? tr(" Series") : QString();
     QWidget *mainWindow = MainWindow();
 
     FHeaderLabel = CreateHeaderLabel(mainWindow);
     FHelpForm = new THelpForm(
-        mainWindow, THelpForm::HelpText(FCompanyName, cardName, seriesWord, FMultiPort, bool(FOnGetCardString)));
+        mainWindow, THelpForm::HelpText(FCompanyName, cardName, FbSeries, FMultiPort, bool(FOnGetCardString)));
     FTechForm = new TTechForm(mainWindow, TTechForm::SupportText(FCompanyName, FCallHow));
     ConnectCloseButton(FTechForm->CloseButton());
 
@@ -125,12 +124,26 @@ void TSetupSupporter::CreateSupportWindows()
         TELLUX::LoadDriverLibrary();
         found = ListCards();
     }
-    FHeaderLabel->setText(found ? tr("%1 Settings Program").arg(cardName + seriesWord)
-                                : tr("No %1 Found").arg(FbSeries ? tr("%1 Series Card").arg(cardName) : cardName));
+    FHeaderLabel->setText(HeaderText(cardName, found));
     if (QMenu *file = FileMenuOf(mainWindow))
         new TSheetCommands(file, mainWindow, this);
     StoreHelpPending(true);
     UpdateTimer();
+}
+
+QString TSetupSupporter::HeaderText(const QString &cardName, bool found) const
+{
+    if (found && FbSeries)
+        //: The main window's heading. %1 is the name of the card family.
+        return tr("%1 Series Settings Program").arg(cardName);
+    if (found)
+        //: The main window's heading. %1 is the name of the card.
+        return tr("%1 Settings Program").arg(cardName);
+    if (FbSeries)
+        //: The main window's heading when the driver library lists no card. %1 is the name of the card family.
+        return tr("No %1 Series Card Found").arg(cardName);
+    //: The main window's heading when the driver library lists no card. %1 is the name of the card.
+    return tr("No %1 Found").arg(cardName);
 }
 
 QLabel *TSetupSupporter::CreateHeaderLabel(QWidget *mainWindow) const
@@ -160,6 +173,7 @@ void TSetupSupporter::AddDisplayPCIEntry(QWidget *mainWindow, const QString &car
     QMenu *menu = FileMenuOf(mainWindow);
     if (!menu)
         return;
+    //: File menu entry that opens the list of installed cards. %1 is the name of the card family.
     auto *entry = new QAction(tr("Display %1 Cards Installed").arg(cardName), menu);
     entry->setObjectName(QStringLiteral("DisplayPCI"));
     connect(entry, &QAction::triggered, this, [this, entry] { DisplayPCIClick(entry); });
@@ -211,6 +225,7 @@ void TSetupSupporter::UpdateTimer()
 {
     FTimer->Stop();
     if ((FCalibrating || FHelpPending) && !FTimer->Start(TimerPeriodMs))
+        //: Error when the system gives the program no timer.
         throw EOutOfResources(tr("Not enough timers available").toLocal8Bit().toStdString());
 }
 
@@ -239,6 +254,7 @@ bool TSetupSupporter::AddCalibDisplay(const TCalibDisplay &display)
 void TSetupSupporter::StartCalibration()
 {
     if (FChangeButtons)
+        //: Calibration popup's run button while the channels are being read: stops reading them.
         GiveRunButtons(FOnStopButtonClick, tr("Stop"));
     SetCalibrating(true);
 }
@@ -271,6 +287,7 @@ void TSetupSupporter::StoreHelpPending(bool value)
 void TSetupSupporter::StopCalibration()
 {
     if (FChangeButtons)
+        //: Calibration popup's run button: starts reading the channels.
         GiveRunButtons(FOnStartButtonClick, tr("Start"));
     SetCalibrating(false);
 }
@@ -287,6 +304,8 @@ void TSetupSupporter::GiveRunButtons(const TNotifyEvent &handler, const QString 
 
 void TSetupSupporter::ShowChannel(quint8 channel, const QString &text)
 {
+    //: An entry of the calibration popup's list of channels. %1 is the channel's number, from 0; its reading
+    //: follows after a tab.
     const QString line = tr("Channel %1").arg(channel) + QLatin1Char('\t') + text;
     for (std::size_t i = 0; i < FCalibDisplays.size(); ++i) {
         QComboBox *box = ControlAt(FCalibDisplays[i].ChannelBox);
@@ -336,7 +355,10 @@ void TSetupSupporter::CalibrationPass()
 void TSetupSupporter::ReportMissingReader()
 {
     SetCalibrating(false);
+    //: Said to the developer of a card's program that lacks a handler. OnGetCalibString is the handler's name
+    //: in the code; keep it as it is.
     MessageBox(tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
+               //: Title of the message above. OnGetCalibString is the handler's name in the code; keep it.
                tr("OnGetCalibString Not Assigned"), MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
     StopCalibration();
 }
@@ -344,8 +366,10 @@ void TSetupSupporter::ReportMissingReader()
 void TSetupSupporter::ReportTotalFailure()
 {
     SetCalibrating(false);
+    //: No channel of the analogue-to-digital (A/D) converter could be read during calibration.
     const int answer = MessageBox(tr("Total A/D failure. The card may not be installed, or it may be installed at "
                                      "a different base address."),
+                                  //: Title of the message above.
                                   tr("Total A/D failure"),
                                   MB_RETRYCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)

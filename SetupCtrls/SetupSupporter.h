@@ -213,6 +213,8 @@ private:
 
     QWidget *MainWindow() const;
     QLabel *CreateHeaderLabel(QWidget *mainWindow) const;
+    // The main window's heading, once the cards have been looked for.
+    QString HeaderText(const QString &cardName, bool found) const;
     void AddDisplayPCIEntry(QWidget *mainWindow, const QString &cardName);
     bool ListCards();
     void ConnectCloseButton(QPushButton *button);

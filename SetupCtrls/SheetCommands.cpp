@@ -45,8 +45,11 @@ TSheetCommands::TSheetCommands(QMenu *fileMenu, QWidget *mainWindow, TSetupSuppo
 {
     const QList<QAction *> entries = fileMenu->actions();
     QAction *before = entries.isEmpty() ? nullptr : entries.last();
+    //: File menu entry. The settings sheet is one page listing every setting with
+    //: its chosen entry and the drawing of its jumper.
     FPrintAction = AddAction(fileMenu, before, tr("&Print Settings Sheet\u2026"), QKeySequence::Print,
                              QStringLiteral("PrintSettingsSheet"));
+    //: File menu entry: writes the settings sheet to a PDF or PNG file.
     FSaveAction = AddAction(fileMenu, before, tr("&Save Settings Sheet\u2026"), QKeySequence::Save,
                             QStringLiteral("SaveSettingsSheet"));
     fileMenu->insertSeparator(before);
@@ -79,6 +82,7 @@ void TSheetCommands::Print()
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(TSheetFile::Margins(), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, FMainWindow);
+    //: Title of the print dialog, and of the message when printing fails.
     dialog.setWindowTitle(tr("Print Settings Sheet"));
     if (dialog.exec() != QDialog::Accepted || !FMainWindow || !FSupporter)
         return;
@@ -97,6 +101,7 @@ void TSheetCommands::Save()
     const TBusyGuard guard(FBusy);
     //: The file name a settings sheet is first offered under.
     const QString offered = QDir(FLastFolder).filePath(tr("settings-sheet.pdf"));
+    //: Title of the save dialog, and of the message when saving fails.
     const QString fileName = QFileDialog::getSaveFileName(FMainWindow, tr("Save Settings Sheet"), offered,
                                                           //: The save dialog's file types; keep ";;" and
                                                           //: the patterns in parentheses as they are.

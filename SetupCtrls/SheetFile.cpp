@@ -55,6 +55,7 @@ QString TSheetFile::Save(const TSettingsSheet &sheet, const QString &fileName)
 {
     const TFormat format = FormatOf(fileName);
     if (format == sfUnknown)
+        //: Why a settings sheet was not saved; shown below the line naming the file.
         return tr("The name must end in .pdf for a PDF document or .png for a PNG image.");
     QByteArray bytes;
     QBuffer buffer(&bytes);

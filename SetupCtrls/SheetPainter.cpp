@@ -194,6 +194,7 @@ QString TSheetPainter::ChoiceText(int row) const
 QString TSheetPainter::CardsText() const
 {
     if (FSheet.Cards().isEmpty())
+        //: On the settings sheet, in place of the list of installed cards.
         return tr("No card found");
     return FSheet.Cards().join(QLatin1Char('\n'));
 }

@@ -41,9 +41,12 @@ QString TThreeJumperAccessible::Position() const
 {
     const auto *jumper = static_cast<const TThreeJumper *>(widget());
     if (jumper->JumperState() == jsOpen)
+        //: A screen reader's state of a three-pin jumper that bridges no pins.
         return TThreeJumper::tr("open");
     if (const QLabel *label = LabelAtCap())
+        //: A screen reader's state of a three-pin jumper. %1 is the label of the position it is in, such as "BEN".
         return TThreeJumper::tr("on %1").arg(label->text());
+    //: A screen reader's state of a three-pin jumper whose positions have no labels.
     return jumper->JumperState() == jsLeft ? TThreeJumper::tr("on pins 1 and 2") : TThreeJumper::tr("on pins 2 and 3");
 }
 

@@ -24,7 +24,11 @@ QString FormatCardDescription(std::uint32_t deviceId, std::uint32_t baseAddress)
     if (model.isEmpty())
         return QString();
     return model.leftJustified(15)
-         + QCoreApplication::translate("CardDescription", "Digital I/O Card\r\nBase Address: %1")
+         //: The kind of card, after its model name in the list of installed cards.
+         + QCoreApplication::translate("CardDescription", "Digital I/O Card")
+         + QStringLiteral("\r\n")
+         //: %1 is the card's first I/O port, as four hexadecimal digits.
+         + QCoreApplication::translate("CardDescription", "Base Address: %1")
                .arg(QStringLiteral("%1").arg(baseAddress, 4, 16, QLatin1Char('0')).toUpper());
 }
 

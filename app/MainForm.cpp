@@ -50,6 +50,7 @@ void TMainForm::LoadReferences()
     FUi->IENHighlight1->SetRadioPanel(FUi->IENPanel);
     FUi->IENHighlight2->SetRadioPanel(FUi->IENPanel);
     FUi->BENHighlight->SetRadioPanel(FUi->BENPanel);
+    //: A screen reader's name for the photograph. %1 is the name of the card family.
     FUi->BoardImage1->setAccessibleName(tr("Photograph of the %1 card").arg(SetSup->CardName()));
 }
 
@@ -60,6 +61,7 @@ void TMainForm::LoadSupporter()
     SetSup->SetCompanyName(QStringLiteral("KIRVO"));
     SetSup->SetCardNameA(QStringLiteral("RX-LINE-77(Q)/55Q"));
     SetSup->SetCardNameB(QStringLiteral("RX-LINE77(Q)/55Q"));
+    //: Goes into the technical-support text, after "You can call us": when and where to call.
     SetSup->SetCallHow(tr("between 8 am and 5 pm Pacific Time at 1-800-555-0177"));
     SetSup->SetChangeButtons(true);
     SetSup->SetOnGetCardString(

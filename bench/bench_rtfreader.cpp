@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     const QByteArray help = THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), QStringLiteral("RX-LINE-77(Q)/55Q"),
-                                                          QStringLiteral(" Series"), true, true);
+                                                          true, true, true);
     Report("help text", help, 200);
     Report("nesting 1M deep", QByteArray(1 << 20, '{') + "x" + QByteArray(1 << 20, '}'), 3);
     Report("control word 1M letters", "\\" + QByteArray(1 << 20, 'a'), 3);

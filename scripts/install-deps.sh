@@ -2,19 +2,21 @@
 # Installs the Debian 12 packages the build, the program and its tests need,
 # asking apt only for what is missing so a second run costs nothing.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  qt6-tools-dev libqt6opengl6-dev
-  libjpeg62-turbo-dev libxcb1-dev libxcb-damage0-dev
+# What the build needs is the package's Build-Depends, read from
+# debian/control so the two never disagree (debhelper-compat is debhelper).
+mapfile -t packages < <(sed -n '/^Build-Depends:/,/^$/p' debian/control | sed -e 's/^Build-Depends://' |
+  tr ',' '\n' | sed -e 's/[(<\[].*//' -e 's/^ *//' -e 's/ *$//' -e 's/^debhelper-compat$/debhelper/' | grep -v '^$')
+# Beyond them: the presets' generator, the tools that check the package, and
+# what the end-to-end checks run the program with.
+packages+=(
+  ninja-build g++
+  libxcb-damage0-dev doxygen
+  dpkg-dev fakeroot lintian diffoscope-minimal faketime appstream desktop-file-utils man-db
   xvfb xauth xdotool xclip openbox x11-utils x11-xserver-utils wmctrl imagemagick
-  fonts-liberation fonts-dejavu-core fonts-dejavu-extra
-  qt6-l10n-tools qt6-tools-dev librsvg2-bin
-  dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
   qt6-wayland weston xwayland
   at-spi2-core python3-pyatspi dbus
-  doxygen poppler-utils
   orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 if [ "${RXLINE_WITH_CLANG:-0}" = 1 ]; then

@@ -6,10 +6,10 @@
 class THelpFormTestAccess
 {
 public:
-    static QByteArray HelpText(const QString &companyName, const QString &cardName, const QString &seriesWord,
-                               bool multiPort, bool listsCards)
+    static QByteArray HelpText(const QString &companyName, const QString &cardName, bool series, bool multiPort,
+                               bool listsCards)
     {
-        return THelpForm::HelpText(companyName, cardName, seriesWord, multiPort, listsCards);
+        return THelpForm::HelpText(companyName, cardName, series, multiPort, listsCards);
     }
     static QSize ScaledClientSize(const QSize &client, const QSize &screen)
     {

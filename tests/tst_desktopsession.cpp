@@ -121,6 +121,14 @@ private slots:
             QFile file(folder.filePath(QStringLiteral("rxline-setup_de.qm")));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
+            // The line starts with the command's name, here the test's.
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("^%1: the translation .*/rxline-setup_de.qm cannot "
+                                                  "be read; the texts stay in English.$")
+                                       .arg(QRegularExpression::escape(QCoreApplication::applicationName()))));
+        } else {
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be read")));
         }
         QVERIFY(
             !TDesktopSession::LoadTranslation(QLocale(QLocale::German), QStringLiteral("rxline-setup"), folder.path()));
@@ -132,14 +140,16 @@ private slots:
 
     // QTranslator would read a relative folder, or none, from the working
     // directory; a catalogue planted there under every name the program
-    // could look for is never loaded.
+    // could look for is never loaded.  The program is one without catalogues:
+    // the build tree ships the real programs' beside the test, where
+    // LoadCatalogues rightly finds them.
     void noCatalogueFromTheWorkingDirectory_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::newRow("program's catalogues") << QString();
         QTest::newRow("no folder") << QStringLiteral("");
         QTest::newRow("working directory") << QStringLiteral(".");
-        QTest::newRow("relative folder") << QStringLiteral("rxline-setup/translations");
+        QTest::newRow("relative folder") << QStringLiteral("unshipped-setup/translations");
     }
 
     void noCatalogueFromTheWorkingDirectory()
@@ -147,22 +157,39 @@ private slots:
         QFETCH(QString, folder);
         QTemporaryDir planted;
         const QString catalogue = QStringLiteral(TEST_CATALOGUE_DIR "/tst_desktopsession_de.qm");
-        for (const QString &place :
-             {QStringLiteral("rxline-setup_de.qm"), QStringLiteral("rxline-setup/translations/rxline-setup_de.qm"),
-              QStringLiteral("share/rxline-setup/translations/rxline-setup_de.qm"),
-              QStringLiteral("translations/rxline-setup_de.qm")}) {
+        const QString program = QStringLiteral("unshipped-setup");
+        for (const QString &pattern :
+             {QStringLiteral("%1_de.qm"), QStringLiteral("%1/translations/%1_de.qm"),
+              QStringLiteral("share/%1/translations/%1_de.qm"), QStringLiteral("translations/%1_de.qm")}) {
+            const QString place = pattern.arg(program);
             QVERIFY(QDir(planted.path()).mkpath(QFileInfo(planted.filePath(place)).path()));
             QVERIFY(QFile::copy(catalogue, planted.filePath(place)));
         }
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(planted.path()));
-        const bool loaded = folder.isNull() ? TDesktopSession::LoadCatalogues(QLocale(QLocale::German),
-                                                                              QStringLiteral("rxline-setup"))
-                                            : TDesktopSession::LoadTranslation(QLocale(QLocale::German),
-                                                                               QStringLiteral("rxline-setup"), folder);
+        const bool loaded = folder.isNull()
+                              ? TDesktopSession::LoadCatalogues(QLocale(QLocale::German), program)
+                              : TDesktopSession::LoadTranslation(QLocale(QLocale::German), program, folder);
         QDir::setCurrent(before);
         QVERIFY(!loaded);
         QCOMPARE(TMenuCaption::Text(TMenuCaption::File), QStringLiteral("&File"));
+    }
+
+    // Each program's shell finds the catalogues the build compiles for it
+    // where the installation puts them too: share/<program>/translations
+    // beside bin/.
+    void shippedCatalogueLoads_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("first card") << QStringLiteral("rxline-setup");
+        QTest::newRow("second card") << QStringLiteral("rxline-12a-setup");
+    }
+
+    void shippedCatalogueLoads()
+    {
+        QFETCH(QString, program);
+        QVERIFY(TDesktopSession::LoadCatalogues(QLocale(QLocale::German), program));
+        QCOMPARE(TMenuCaption::Text(TMenuCaption::File), QStringLiteral("&Datei"));
     }
 
     void iconFromRenderingsThatLoad()

@@ -54,9 +54,7 @@ void TestHelpText::helpTextFormatting()
     QFETCH(QColor, colour);
 
     QTextDocument document;
-    TRtfReader::Load(
-        THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
-        &document);
+    TRtfReader::Load(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, true, true, true), &document);
     const QTextCharFormat format = FormatOf(document, text);
     QVERIFY2(format.isValid(), qPrintable(text));
     QCOMPARE(format.fontFamilies().toStringList(), QStringList{QStringLiteral("Verdana")});
@@ -68,9 +66,7 @@ void TestHelpText::helpTextFormatting()
 void TestHelpText::helpTextParagraphs()
 {
     QTextDocument document;
-    TRtfReader::Load(
-        THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), true, true),
-        &document);
+    TRtfReader::Load(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, true, true, true), &document);
     const QStringList paragraphs = document.toPlainText().split(QLatin1Char('\n'));
     // Each \par\par leaves an empty paragraph between two of text.
     QCOMPARE(paragraphs.size(), 17);
@@ -101,7 +97,7 @@ void TestHelpText::insertedNamesShowAsWritten()
     QFETCH(QString, card);
 
     QTextDocument document;
-    TRtfReader::Load(THelpFormTestAccess::HelpText(company, card, QStringLiteral(" Series"), false, true), &document);
+    TRtfReader::Load(THelpFormTestAccess::HelpText(company, card, true, false, true), &document);
     const QStringList paragraphs = document.toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(paragraphs.value(0), company + QLatin1Char(' ') + card + QStringLiteral(" Series Settings Program"));
     QCOMPARE(paragraphs.value(12), QStringLiteral("To see a list of ") + card

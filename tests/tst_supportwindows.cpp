@@ -93,8 +93,7 @@ void TestSupportWindows::helpText()
 {
     QFETCH(bool, multiPort);
     QFETCH(bool, listsCards);
-    QCOMPARE(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"), multiPort,
-                                           listsCards),
+    QCOMPARE(THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, true, multiPort, listsCards),
              ExpectedHelpText(multiPort, listsCards));
 }
 
@@ -120,8 +119,7 @@ void TestSupportWindows::scaling()
 
 void TestSupportWindows::helpWindowLayout()
 {
-    THelpForm help(&FOwner, THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, QStringLiteral(" Series"),
-                                                          false, true));
+    THelpForm help(&FOwner, THelpFormTestAccess::HelpText(QStringLiteral("KIRVO"), CardName, true, false, true));
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
 

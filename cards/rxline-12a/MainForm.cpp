@@ -96,8 +96,9 @@ void TMainForm::StateSimulation()
     QLineEdit *reading = FUi->CalibBox->lineEdit();
     reading->setReadOnly(true);
     connect(FUi->CalibBox, &QComboBox::currentTextChanged, reading, [reading] { reading->home(false); });
-    auto *simulated = new QLabel(QStringLiteral("No card is read: the channels come from a simulated converter."),
-                                 FUi->StatusBar1);
+    //: Status bar: this program never reads a real card; its calibration
+    //: readings are made up by a stand-in for the card's A/D converter.
+    auto *simulated = new QLabel(tr("No card is read: the channels come from a simulated converter."), FUi->StatusBar1);
     simulated->setObjectName(QStringLiteral("SimulatedLabel"));
     FUi->StatusBar1->addWidget(simulated);
 }

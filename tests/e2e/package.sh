@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# The Debian package as a maintainer checks it and a user meets it: CPack
-# builds it, lintian finds no error and no warning, its AppStream metadata and
-# desktop entry validate, and its contents, unpacked with dpkg -x into a
-# temporary root, start from an unrelated folder with their window icon.
+# The Debian packages as a maintainer checks them and a user meets them:
+# lintian finds no error and no warning in the build's .changes, the program's
+# AppStream metadata and desktop entry validate, and its package's contents,
+# unpacked with dpkg -x into a temporary root, start from an unrelated folder
+# with their window icon.
+#
+# The packages are the ones scripts/check-reproducible.sh built, found in
+# RXLINE_PACKAGE_DIR (default: build/reproducible/first of the sources);
+# without them the check is skipped, since building them takes longer than
+# a check may.
 source "$(dirname "$0")/lib/session.bash"
 ensure_display "$@"
 
-build=$(cd "$(dirname "$program")/.." && pwd)
+packages=${RXLINE_PACKAGE_DIR:-${RXLINE_SOURCE_DIR:?}/build/reproducible/first}
+changes=$(ls "$packages"/rxline-setup_*.changes 2>/dev/null) || {
+  echo "no packages in $packages: scripts/check-reproducible.sh builds them"
+  exit 77
+}
+deb=$(ls "$packages"/rxline-setup_*_*.deb) || fail "no program package beside $changes"
 work=$(mktemp -d)
 on_exit "rm -rf '$work'"
-(cd "$build" && cpack -G DEB -B "$work/out") >"$artifacts/cpack.log" 2>&1 || fail "cpack: $(tail -5 "$artifacts/cpack.log")"
-deb=$(ls "$work"/out/rxline-setup_*.deb) || fail "no package"
 
 # lintian leaves some of its scratch files behind; they go with the rest.
-TMPDIR=$work lintian --fail-on error,warning -EvIL +pedantic "$deb" >"$artifacts/lintian.txt" 2>&1 ||
+TMPDIR=$work lintian --fail-on error,warning -EvIL +pedantic "$changes" >"$artifacts/lintian.txt" 2>&1 ||
   fail "lintian: $(grep -E '^[EW]: ' "$artifacts/lintian.txt" || tail -3 "$artifacts/lintian.txt")"
 
 root=$work/root
@@ -30,7 +39,8 @@ for size in 16 24 32 48 64 128 256; do
   [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x$size" ] || fail "no ${size} px icon"
 done
 for file in icons/hicolor/scalable/apps/rxline-setup.svg man/man1/rxline-setup.1.gz \
-            doc/rxline-setup/copyright doc/rxline-setup/changelog.gz; do
+            doc/rxline-setup/copyright doc/rxline-setup/changelog.gz \
+            rxline-setup/translations/rxline-setup_de.qm; do
   [ -f "$share/$file" ] || fail "package lacks /usr/share/$file"
 done
 
