@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     {
         std::vector<double> sorted = FRatios;
         std::sort(sorted.begin(), sorted.end());
-        return sorted.empty() ? 0 : sorted[size_t(fraction * double(sorted.size() - 1) + 0.5)];
+        return sorted.empty() ? 0 : sorted[size_t(std::lround(fraction * double(sorted.size() - 1)))];
     }
 
     // One line: what, both medians in Unit (the samples divided by PerUnit),

@@ -355,6 +355,7 @@ public:
     {
         TRun run;
         std::vector<char *> arguments;
+        arguments.reserve(command.size() + 1);
         std::vector<std::string> copies = command;
         for (std::string &argument : copies)
             arguments.push_back(argument.data());
