@@ -127,7 +127,7 @@
 <context>
     <name>TDesktopSession</name>
     <message>
-        <location filename="../SetupCtrls/DesktopSession.cpp" line="+22"/>
+        <location filename="../SetupCtrls/DesktopSession.cpp" line="+23"/>
         <source>%1: running on Wayland without an X display; the compositor may place the windows itself, so a popup may not stand beside its ring.
 </source>
         <extracomment>Printed on standard error at start under a Wayland session without X. %1 is the program&apos;s command name; keep it first.</extracomment>
@@ -335,7 +335,7 @@
         <translation>&amp;Technischer Support</translation>
     </message>
     <message>
-        <location filename="../cards/rxline-12a/MainForm.cpp" line="+102"/>
+        <location filename="../cards/rxline-12a/MainForm.cpp" line="+101"/>
         <source>No card is read: the channels come from a simulated converter.</source>
         <extracomment>Status bar: this program never reads a real card; its calibration readings are made up by a stand-in for the card&apos;s A/D converter.</extracomment>
         <translation>Es wird keine Karte gelesen: Die Kanäle kommen von einem simulierten Wandler.</translation>
@@ -393,7 +393,7 @@
 <context>
     <name>TPopupForm</name>
     <message>
-        <location filename="../SetupCtrls/PopupForm.cpp" line="+144"/>
+        <location filename="../SetupCtrls/PopupForm.cpp" line="+159"/>
         <source>Previous</source>
         <extracomment>Popup button, 58 pixels wide: opens the popup of the setting before this one.</extracomment>
         <translation>Zurück</translation>
@@ -457,7 +457,7 @@
 <context>
     <name>TSetupSupporter</name>
     <message>
-        <location filename="../SetupCtrls/SetupSupporter.cpp" line="+136"/>
+        <location filename="../SetupCtrls/SetupSupporter.cpp" line="+138"/>
         <source>%1 Series Settings Program</source>
         <extracomment>The main window&apos;s heading. %1 is the name of the card family.</extracomment>
         <translation>Einstellprogramm für die Serie %1</translation>
@@ -487,7 +487,7 @@
         <translation>Installierte %1-Karten anzeigen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>Not enough timers available</source>
         <extracomment>Error when the system gives the program no timer.</extracomment>
         <translation>Nicht genügend Timer verfügbar</translation>
@@ -499,7 +499,7 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+33"/>
         <source>Start</source>
         <extracomment>Calibration popup&apos;s run button: starts reading the channels.</extracomment>
         <translation>Start</translation>
@@ -511,7 +511,13 @@
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+30"/>
+        <source>Reading the channels, pass %1</source>
+        <extracomment>Stands where a calibration run hides its hint, while the run goes on; %1 counts the passes over all channels.</extracomment>
+        <translation>Kanäle werden gelesen, Durchgang %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
         <extracomment>Said to the developer of a card&apos;s program that lacks a handler. OnGetCalibString is the handler&apos;s name in the code; keep it as it is.</extracomment>
         <translation>Fehler: Die Kalibrierung hat begonnen, aber OnGetCalibString ist nicht zugewiesen.</translation>
