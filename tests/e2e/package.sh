@@ -52,6 +52,5 @@ main=$(wait_window '^Setup$') || fail "unpacked program showed no window"
 wait_window '^Instructions for Settings utility$' >/dev/null || fail "unpacked program showed no help window"
 icon=$(xprop -id "$main" _NET_WM_ICON)
 [[ $icon == *"Icon ("* ]] || fail "main window has no icon"
-close_window "$main"
-wait_exit || fail "exit code $?"
+close_main_and_wait_exit || fail "exit code $?"
 echo "package: ok"

@@ -110,6 +110,21 @@ close_window() {
   xdotool key --clearmodifiers alt+F4
 }
 
+# Closes the main window ($main) and waits for the program to end.  A window
+# of the program coming up at that moment may take the keystroke instead, so
+# it is sent again while the program still runs.
+close_main_and_wait_exit() {
+  local tries
+  for tries in 1 2 3; do
+    close_window "$main"
+    for _ in $(seq 1 30); do
+      kill -0 "$app_pid" 2>/dev/null || break 2
+      sleep 0.1
+    done
+  done
+  wait_exit
+}
+
 wait_exit() {
   local code
   for _ in $(seq 1 50); do
