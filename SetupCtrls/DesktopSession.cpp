@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImageReader>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
