@@ -365,6 +365,9 @@ bool TBoardImage::WindowPaintBegins(const QEvent *event) const
     return handle && handle->isExposed() && isVisible();
 }
 
+// A resized window is painted and put on the screen within its resize
+// event, with no expose or update request before, so the photograph settles
+// there too: while the window still lays out, before anything is drawn.
 // The popups go with the rings when the window moves.
 bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
 {
@@ -373,6 +376,9 @@ bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
             SettlePlace();
         else
             PrepareFirstPaint();
+    } else if (event->type() == QEvent::Resize && watched == window()) {
+        if (FPainted)
+            SettlePlace();
     } else if (event->type() == QEvent::Move && watched == window()) {
         KeepPopupsBeside();
     }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -179,16 +180,29 @@ private slots:
     }
 
     // Resized, as when maximised or restored, the window's next frame shows
-    // the photograph centred on the new size: its paint finds it there.
+    // the photograph centred on the new size: its paint finds it there.  A
+    // resize that the window system makes is painted within its resize event.
+    void resizedWindowFindsPhotographInPlace_data()
+    {
+        QTest::addColumn<bool>("bySystem");
+        QTest::newRow("by the program") << false;
+        QTest::newRow("by the window system") << true;
+    }
+
     void resizedWindowFindsPhotographInPlace()
     {
+        QFETCH(bool, bySystem);
         BoardFixture fixture;
         fixture.Board->SetCenterOnForm(true);
         QVERIFY(fixture.Show());
         const QPoint before = fixture.Board->pos();
         QPoint placeAtPaint;
         TFirstPaintProbe boardProbe(fixture.Board, [&] { placeAtPaint = fixture.Board->pos(); });
-        fixture.Window.resize(fixture.Window.size() + QSize(200, 100));
+        const QSize resized = fixture.Window.size() + QSize(200, 100);
+        if (bySystem)
+            fixture.Window.windowHandle()->resize(resized);
+        else
+            fixture.Window.resize(resized);
         QVERIFY(QTest::qWaitFor([&] { return !placeAtPaint.isNull(); }));
         QCOMPARE(placeAtPaint, before + QPoint(100, 50));
         QCOMPARE(fixture.Board->pos(), placeAtPaint);
