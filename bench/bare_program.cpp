@@ -1,6 +1,6 @@
-// The yardstick for start-up and popups: a plain Qt Widgets program that does
-// the visible work of the setup program and nothing else.  It opens a
-// maximised main window with the same menu bar and the photograph centred in
+// The yardstick for start-up, popups and frames: a plain Qt Widgets program
+// that does the visible work of the setup program and nothing else.  It opens
+// a maximised main window with the same menu bar and the photograph centred in
 // a QLabel, a 305 x 122 list window at the first idle moment and a help window
 // with a QTextBrowser of about 1,200 characters after a 100 ms timer.  The
 // pointer entering the photograph shows a small tool window with a list, a
@@ -126,6 +126,9 @@ int main(int argc, char *argv[])
     auto *photo = new TBarePhoto(&window);
     photo->setPixmap(Photograph(window.screen()->devicePixelRatio()));
     window.setCentralWidget(photo);
+    // Restored, it stands as large as the program's window does: the outer
+    // size of the program's layout less the window manager's frame.
+    window.resize(829, 620);
     window.setWindowState(Qt::WindowMaximized);
     window.show();
 
