@@ -19,6 +19,29 @@ sleep 0.5
 xdotool search --onlyvisible --name '^Buffer Enabling$' >/dev/null || fail "tour popup was not pinned"
 screenshot tour-popup
 
+# Restored and maximised again during the tour, the window takes the tour's
+# popup along beside its ring; hovering the ring meanwhile shows the same
+# popup, once, in the same X window.
+popup_from_ring() {
+  board_point "$main" 303 41
+  outer_geometry "$ben"
+  echo "$((OX - PX)) $((OY - PY))"
+}
+beside=$(popup_from_ring)
+wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
+sleep 0.7
+[ "$(popup_from_ring)" = "$beside" ] || fail "restored during the tour, the popup stands $(popup_from_ring) from its ring, not $beside"
+board_point "$main" 303 41
+xdotool mousemove "$PX" "$PY"
+sleep 0.5
+shown=$(xdotool search --onlyvisible --name '^Buffer Enabling$' | tr '\n' ' ')
+[ "$shown" = "$ben " ] || fail "hovering the ring during the tour showed the popup in windows $shown, not $ben"
+xdotool mousemove 5 1000
+wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
+sleep 0.7
+[ "$(popup_from_ring)" = "$beside" ] || fail "maximised again during the tour, the popup stands $(popup_from_ring) from its ring, not $beside"
+xdotool search --onlyvisible --name '^Buffer Enabling$' >/dev/null || fail "the tour's popup closed while the window changed"
+
 # Done closes it.
 client_geometry "$ben"
 xdotool mousemove $((X + W - 35)) $((Y + H - 31)) click 1
