@@ -14,6 +14,7 @@
 #include "platform/ClientArea.h"
 #include "platform/MessageBox.h"
 #include "platform/OutOfResources.h"
+#include "platform/WindowFrame.h"
 
 #include <QComboBox>
 #include <QMainWindow>
@@ -129,6 +130,10 @@ void TSetupSupporter::CreateSupportWindows()
         new TSheetCommands(file, mainWindow, this);
     StoreHelpPending(true);
     UpdateTimer();
+    // The help window is placed by its frame when the timer shows it; asked
+    // for now, the window manager has answered by then, and the showing
+    // does not wait for it.
+    WindowFrame::Anticipate(FHelpForm);
 }
 
 QString TSetupSupporter::HeaderText(const QString &cardName, bool found) const

@@ -76,6 +76,12 @@ public:
         return Store(window, QMargins());
     }
 
+    void Anticipate(xcb_window_t window)
+    {
+        if (FRequestSupported)
+            SendRequest(window);
+    }
+
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
         if (eventType != "xcb_generic_event_t")
@@ -236,6 +242,14 @@ QMargins Request(QWidget *window)
     // of the window it belongs to stands in.
     const QWidget *owner = window->parentWidget();
     return owner ? Of(owner->window()) : QMargins();
+}
+
+void Anticipate(QWidget *window)
+{
+    if (!window || !window->isWindow() || window->isVisible())
+        return;
+    if (TX11Frames *frames = TX11Frames::Instance())
+        frames->Anticipate(X11WindowOf(window));
 }
 
 QRect OuterGeometry(const QWidget *window)

@@ -17,6 +17,9 @@ QMargins Of(const QWidget *window);
 // The frame the manager gives Window, asked for before Window is first shown.
 // Where the platform cannot ask, the frame of Window's owner stands in.
 QMargins Request(QWidget *window);
+// Asks the window manager for the frame of Window, not yet shown, without
+// waiting for the answer, so that a Request made later finds it given.
+void Anticipate(QWidget *window);
 // Window's place and size with its frame: its outer rectangle on the screen.
 QRect OuterGeometry(const QWidget *window);
 // Places Window so that its frame's top-left corner is at TopLeft.  Qt takes
