@@ -21,10 +21,11 @@ namespace {
 // No window manager draws a border this wide; a larger value is no frame.
 const quint32 LargestExtent = 4096;
 // How long a window not yet shown waits for the manager to answer: up to
-// 100 ms, looking every half millisecond, as a manager answers within about
-// one and every pause is time the start of the program waits.
-const int RequestAttempts = 200;
-const unsigned long RequestPauseUs = 500;
+// 100 ms, looking every tenth of a millisecond, as a manager answers within
+// a few tenths and every pause is time the start of the program or the
+// first opening of a popup waits.
+const int RequestAttempts = 1000;
+const unsigned long RequestPauseUs = 100;
 
 template <typename T>
 using TReply = std::unique_ptr<T, decltype(&std::free)>;
