@@ -269,6 +269,29 @@ private slots:
         QCOMPARE(popup->focusWidget(), popup->PreviousButton());
     }
 
+    // Opened again while its close is still being handled, the popup ends
+    // open, in its place, once, in the same native window.
+    void popupReopenedDuringItsCloseStaysOpen()
+    {
+        BoardFixture fixture;
+        TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
+        QVERIFY(fixture.Show());
+        TBoardHighlightTestAccess::MouseEnter(highlight, false);
+        TPopupForm *popup = highlight->Popup();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        const QRect placed = popup->frameGeometry();
+        const WId native = popup->winId();
+        connect(
+            popup, &TPopupForm::closed, popup, [highlight] { TBoardHighlightTestAccess::MouseEnter(highlight, false); },
+            Qt::SingleShotConnection);
+        QVERIFY(popup->close());
+        QVERIFY(popup->isVisible());
+        QCOMPARE(highlight->Popup(), popup);
+        QCOMPARE(popup->winId(), native);
+        QCOMPARE(popup->frameGeometry(), placed);
+        QCOMPARE(fixture.Window.findChildren<TPopupForm *>().size(), 1);
+    }
+
     void popupCaptionAndTagAreTaken_data()
     {
         QTest::addColumn<QVariant>("tag");

@@ -98,6 +98,8 @@ outer_geometry "$popup"
 pinned="$((OX - PX)) $((OY - PY))"
 screenshot pinned-maximised
 [ "$pinned" = "$maximised" ] || fail "maximised again, the pinned popup stands $pinned from its ring, not $maximised"
+shown=$(xdotool search --onlyvisible --name '^Buffer Enabling$' | tr '\n' ' ')
+[ "$shown" = "$popup " ] || fail "maximised again, the popup is shown in windows $shown, not once in $popup"
 
 close_window "$main"
 wait_exit || fail "exit code $?"
