@@ -29,6 +29,16 @@ protected:
     }
 };
 
+// Shows the fixture's window and hovers Ring: its popup once exposed, or null.
+TPopupForm *ShowAndHover(BoardFixture &fixture, TBoardHighlight *ring)
+{
+    if (!fixture.Show())
+        return nullptr;
+    TBoardHighlightTestAccess::MouseEnter(ring, false);
+    TPopupForm *popup = ring->Popup();
+    return popup && QTest::qWaitForWindowExposed(popup) ? popup : nullptr;
+}
+
 QRect Screen()
 {
     return QGuiApplication::primaryScreen()->geometry();
@@ -103,10 +113,8 @@ private slots:
     {
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
-        QVERIFY(fixture.Show());
-        TBoardHighlightTestAccess::MouseEnter(highlight, false);
-        TPopupForm *popup = highlight->Popup();
-        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        TPopupForm *popup = ShowAndHover(fixture, highlight);
+        QVERIFY(popup);
         const QSize before = popup->size();
         const QRect next = popup->NextButton()->geometry();
         const QRect memo = popup->StatusMemo()->geometry();
@@ -275,10 +283,8 @@ private slots:
     {
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
-        QVERIFY(fixture.Show());
-        TBoardHighlightTestAccess::MouseEnter(highlight, false);
-        TPopupForm *popup = highlight->Popup();
-        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        TPopupForm *popup = ShowAndHover(fixture, highlight);
+        QVERIFY(popup);
         const QRect placed = popup->frameGeometry();
         const WId native = popup->winId();
         connect(
@@ -357,10 +363,8 @@ private slots:
         BoardFixture fixture;
         TBoardHighlight *ien1 = fixture.AddHighlight(InterruptEnable);
         TBoardHighlight *ien2 = fixture.AddHighlight(InterruptEnable, htSettings, QPoint(100, 10));
-        QVERIFY(fixture.Show());
-        TBoardHighlightTestAccess::MouseEnter(ien1, false);
-        TPopupForm *popup = ien1->Popup();
-        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        TPopupForm *popup = ShowAndHover(fixture, ien1);
+        QVERIFY(popup);
         if (pinnedBefore)
             TBoardHighlightTestAccess::Click(ien1);
         if (intoPopup)
@@ -421,10 +425,8 @@ private slots:
         TRadioPanel *panel = fixture.AddPanel(QRect(285, 222, 180, 99));
         auto *list = new QComboBox(panel);
         highlight->SetRadioPanel(panel);
-        QVERIFY(fixture.Show());
-        TBoardHighlightTestAccess::MouseEnter(highlight, false);
-        TPopupForm *popup = highlight->Popup();
-        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        TPopupForm *popup = ShowAndHover(fixture, highlight);
+        QVERIFY(popup);
         popup->SetCloseOnLeave(closeOnLeave);
 
         const QRect frame = popup->frameGeometry();
@@ -453,10 +455,8 @@ private slots:
     {
         BoardFixture fixture;
         TBoardHighlight *highlight = fixture.AddHighlight(InterruptEnable);
-        QVERIFY(fixture.Show());
-        TBoardHighlightTestAccess::MouseEnter(highlight, false);
-        TPopupForm *popup = highlight->Popup();
-        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        TPopupForm *popup = ShowAndHover(fixture, highlight);
+        QVERIFY(popup);
         // Off the main window, which would take the pointer here.
         popup->move(10, 300);
         QCursor::setPos(popup->StatusMemo()->mapToGlobal(QPoint(5, 5)));
