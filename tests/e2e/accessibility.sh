@@ -27,9 +27,7 @@ on_exit "kill $bus_pid 2>/dev/null"
 
 main=$(wait_window '^Setup$') || fail "no main window"
 # The help window opens by itself; it is not under test here.
-help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
-close_window "$help"
-wait_gone '^Instructions for Settings utility$' || fail "help window stayed"
+close_help_window
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 
 /usr/bin/python3 "$(dirname "$0")/lib/accessible_walk.py" "$app_pid" "$artifacts" ||

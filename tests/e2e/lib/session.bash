@@ -95,18 +95,23 @@ screenshot() { import -window root "$artifacts/$1.png"; }
 # Waits for the main window and closes the help and installed-cards windows
 # that come up with it: sets main to the main window's id.
 main_window_alone() {
-  local help pci
+  local pci
   main=$(wait_window '^Setup$') || fail "no main window"
-  help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
-  close_window "$help"
-  wait_gone '^Instructions for Settings utility$' || fail "help window did not close"
+  close_help_window
   pci=$(wait_window 'Cards installed$') && close_window "$pci"
   sleep 0.3
 }
 
-# Alt+F4 through the window manager, as a person closes a window from its title bar.
+# Alt+F4 through the window manager, as a person closes a window from its
+# title bar.  A window of the program that comes up at that moment may take
+# the activation, and the keystroke with it, so the window is activated until
+# it is the active one.
 close_window() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  for _ in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && break
+    sleep 0.1
+  done
   xdotool key --clearmodifiers alt+F4
 }
 
@@ -147,12 +152,17 @@ client_geometry() {
   H=$(awk '/Height:/ {print $2}' <<<"$info")
 }
 
-# Closes the help window that opens by itself after the start.
+# Closes the help window that opens by itself after the start; the close is
+# sent again while the window stays, as the installed-cards window coming up
+# at the same moment may take it.
 close_help_window() {
   local help
   help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
-  close_window "$help"
-  wait_gone '^Instructions for Settings utility$' || fail "help window stayed"
+  for _ in 1 2 3; do
+    close_window "$help"
+    wait_gone '^Instructions for Settings utility$' && return 0
+  done
+  fail "help window stayed"
 }
 
 # Outer rectangle of a window, its frame included: sets OX OY OW OH.
