@@ -6,20 +6,21 @@
 // later frame that picture must stand somewhere, every pixel of it.  A frame
 // in which it is found nowhere is broken.
 //
-// Without a compositor, a window that the window manager makes smaller keeps
-// its old contents, moved to its new corner, until the program repaints: the
-// photograph then stands cut off by the window's edge, and nothing else is
-// wrong.  Such a broken frame is the server's, shown by any program; every
-// other one (an unpainted block, stale pixels beside new ones, a torn
+// Without a compositor, the window manager moves and resizes its frame and
+// the window inside it in turn, and the server keeps the window's old
+// contents (moved to its new corner, or where they stood) until the program
+// repaints: the photograph then stands cut off, and no pixel is new.  Such a
+// broken frame is the server's, shown by any program; one with new pixels
+// in the window (an unpainted block, rings without their photograph, a torn
 // picture) is torn.  Each frame is read with the server grabbed, together
-// with the place of the window given as the first argument, so both are of
-// one moment.
+// with the place of the window given as the first argument and of its
+// frame, so that all are of one moment.
 //
 // It runs until SIGTERM or SIGINT, then prints
 //   frames <read> distinct <changed> broken <broken> torn <torn>
 // and a line per place the whole picture was found at, with its count.  The
-// first broken frames are saved as PNG files into the folder given as the
-// second argument, if any, to look at.
+// first broken frames of each kind are saved as PNG files into the folder
+// given as the second argument, if any, to look at.
 
 #include <xcb/xcb.h>
 
@@ -84,61 +85,28 @@ public:
     // The top-left corner of the whole picture in Frame.
     std::optional<QPoint> Find(const QImage &frame) const
     {
-        const QRect corners(0, 0, frame.width() - FPhoto.width() + 1, frame.height() - FPhoto.height() + 1);
-        return Search(frame, corners, [](const QRect &placed) { return placed; });
-    }
-
-    // Whether the picture stands in Frame with its top-left corner inside
-    // Window and the window's right or bottom edge cutting it, at least a
-    // sixteenth of it showing: too many pixels to match by chance.
-    bool CutByWindow(const QImage &frame, const QRect &window) const
-    {
-        const QRect shown = window & frame.rect();
-        const qsizetype sixteenth = qsizetype(FPhoto.width()) * FPhoto.height() / 16;
-        return Search(frame, shown,
-                      [&](const QRect &placed) {
-                          const QRect seen = placed & shown;
-                          const bool cut = seen != placed && qsizetype(seen.width()) * seen.height() >= sixteenth;
-                          return cut ? seen : QRect();
-                      })
-            .has_value();
-    }
-
-private:
-    // The first corner in Corners at which the part of the picture that
-    // Visible gives for its placed rectangle matches the frame.
-    template <typename VisiblePart>
-    std::optional<QPoint> Search(const QImage &frame, const QRect &corners, VisiblePart visible) const
-    {
         const QRgb corner = FPhoto.pixel(0, 0);
-        for (int y = corners.top(); y <= corners.bottom(); ++y) {
+        for (int y = 0; y <= frame.height() - FPhoto.height(); ++y) {
             const auto *row = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
-            for (int x = corners.left(); x <= corners.right(); ++x) {
-                if (!Near(row[x], corner))
-                    continue;
-                const QRect part = visible(QRect(QPoint(x, y), FPhoto.size()));
-                if (!part.isEmpty() && Matches(frame, QPoint(x, y), part))
+            for (int x = 0; x <= frame.width() - FPhoto.width(); ++x)
+                if (Near(row[x], corner) && Matches(frame, QPoint(x, y)))
                     return QPoint(x, y);
-            }
         }
         return std::nullopt;
     }
 
-    // Whether the picture placed at Corner matches Frame within Part, a
-    // rectangle of the frame.
-    bool Matches(const QImage &frame, const QPoint &corner, const QRect &part) const
+private:
+    bool Matches(const QImage &frame, const QPoint &corner) const
     {
         qsizetype misses = 0;
         for (const QPoint &sample : FSamples)
-            if (part.contains(corner + sample) && !Near(frame.pixel(corner + sample), FPhoto.pixel(sample))
-                && ++misses > FMisses)
+            if (!Near(frame.pixel(corner + sample), FPhoto.pixel(sample)) && ++misses > FMisses)
                 return false;
         misses = 0;
-        for (int y = part.top(); y <= part.bottom(); ++y) {
-            const auto *screen = reinterpret_cast<const QRgb *>(frame.constScanLine(y)) + part.left();
-            const auto *photo = reinterpret_cast<const QRgb *>(FPhoto.constScanLine(y - corner.y()))
-                              + (part.left() - corner.x());
-            for (int x = 0; x < part.width(); ++x)
+        for (int y = 0; y < FPhoto.height(); ++y) {
+            const auto *screen = reinterpret_cast<const QRgb *>(frame.constScanLine(corner.y() + y)) + corner.x();
+            const auto *photo = reinterpret_cast<const QRgb *>(FPhoto.constScanLine(y));
+            for (int x = 0; x < FPhoto.width(); ++x)
                 if (!Near(screen[x], photo[x]) && ++misses > FMisses)
                     return false;
         }
@@ -150,10 +118,39 @@ private:
     std::vector<QPoint> FSamples;
 };
 
+// A frame of the screen, with where the watched window stands in it and the
+// part of it that shows inside the window manager's frame.
 struct TFrame {
     QImage Pixels;
     QRect Window;
+    QRect Shown;
 };
+
+// Whether every pixel that the window shows in Now is one that the screen
+// showed in Before, where it stood then or moved along with the window: the
+// contents the server keeps for a window until the program repaints, while
+// the window manager moves and resizes its frame and the window in turn.
+bool KeptByServer(const TFrame &now, const TFrame &before)
+{
+    const QPoint moved = now.Window.topLeft() - before.Window.topLeft();
+    const QRect shown = now.Shown & now.Pixels.rect();
+    const QRect screen = before.Pixels.rect();
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(now.Pixels.constScanLine(y));
+        const auto *stood = reinterpret_cast<const QRgb *>(before.Pixels.constScanLine(y));
+        const int fromY = y - moved.y();
+        const auto *came = screen.contains(0, fromY)
+                             ? reinterpret_cast<const QRgb *>(before.Pixels.constScanLine(fromY))
+                             : nullptr;
+        for (int x = shown.left(); x <= shown.right(); ++x) {
+            const int fromX = x - moved.x();
+            const bool movedAlong = came && fromX >= 0 && fromX < screen.width() && pixels[x] == came[fromX];
+            if (pixels[x] != stood[x] && !movedAlong)
+                return false;
+        }
+    }
+    return true;
+}
 
 // A window's rectangle on the root window, from requests sent together.
 class TPlaceRequest
@@ -179,19 +176,27 @@ private:
     xcb_get_geometry_cookie_t FGeometry;
 };
 
-// The window that holds Window: the window manager's frame, or the root.
-xcb_window_t ParentOf(xcb_connection_t *connection, xcb_window_t window)
+// The windows that hold Window, up to the root's child: the window
+// manager's frame and whatever it put between.
+std::vector<xcb_window_t> HoldersOf(xcb_connection_t *connection, xcb_window_t window)
 {
-    TReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr),
-                                        &std::free);
-    return tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+    std::vector<xcb_window_t> holders;
+    for (;;) {
+        TReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            return holders;
+        window = tree->parent;
+        holders.push_back(window);
+    }
 }
 
-// The root window's pixels and the part of the watched window that shows,
-// read with the server grabbed; null pixels when the server refuses.  The
-// window manager resizes its frame and the window inside it one after the
-// other, so the window shows only where both stand.
-TFrame Grab(xcb_connection_t *connection, const xcb_screen_t *screen, xcb_window_t window, xcb_window_t frame)
+// The root window's pixels and the place of the watched window, read with
+// the server grabbed; null pixels when the server refuses.  The window
+// manager resizes its frame and the windows inside it one after the other,
+// so the window shows only where all of them stand.
+TFrame Grab(xcb_connection_t *connection, const xcb_screen_t *screen, xcb_window_t window,
+            const std::vector<xcb_window_t> &holders)
 {
     const int width = screen->width_in_pixels;
     const int height = screen->height_in_pixels;
@@ -199,13 +204,19 @@ TFrame Grab(xcb_connection_t *connection, const xcb_screen_t *screen, xcb_window
     const xcb_get_image_cookie_t image = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
                                                        quint16(width), quint16(height), ~0U);
     const TPlaceRequest windowPlace(connection, screen->root, window);
-    const TPlaceRequest framePlace(connection, screen->root, frame);
+    std::vector<TPlaceRequest> holderPlaces;
+    holderPlaces.reserve(holders.size());
+    for (const xcb_window_t holder : holders)
+        holderPlaces.emplace_back(connection, screen->root, holder);
     xcb_ungrab_server(connection);
     xcb_flush(connection);
 
     TFrame grabbed;
     TReply<xcb_get_image_reply_t> pixels(xcb_get_image_reply(connection, image, nullptr), &std::free);
-    grabbed.Window = windowPlace.Reply() & framePlace.Reply();
+    grabbed.Window = windowPlace.Reply();
+    grabbed.Shown = grabbed.Window;
+    for (const TPlaceRequest &place : holderPlaces)
+        grabbed.Shown &= place.Reply();
     if (!pixels || xcb_get_image_data_length(pixels.get()) < width * height * 4)
         return grabbed;
     grabbed.Pixels = QImage(width, height, QImage::Format_RGB32);
@@ -220,6 +231,18 @@ struct TCounts {
     int Torn = 0;
     std::map<std::pair<int, int>, int> Places;
 };
+
+// Counts a broken frame, and saves the first few of each kind to look at.
+void Count(TCounts &counts, const TFrame &broken, bool torn, const QString &savedFolder)
+{
+    const int ofKind = torn ? counts.Torn : counts.Broken - counts.Torn;
+    if (!savedFolder.isEmpty() && ofKind < SavedFramesAtMost) {
+        const QString kind = torn ? QStringLiteral("torn") : QStringLiteral("kept");
+        broken.Pixels.save(QDir(savedFolder).filePath(QStringLiteral("%1-%2.png").arg(kind).arg(ofKind)));
+    }
+    ++counts.Broken;
+    counts.Torn += torn ? 1 : 0;
+}
 
 void Report(const TCounts &counts)
 {
@@ -256,38 +279,33 @@ int main(int argc, char *argv[])
     std::signal(SIGTERM, RequestStop);
     std::signal(SIGINT, RequestStop);
 
-    const xcb_window_t frame = ParentOf(connection, window);
+    const std::vector<xcb_window_t> holders = HoldersOf(connection, window);
     // The settled first frame gives the picture as drawn.
-    QImage previous = Grab(connection, screen, window, frame).Pixels;
+    TFrame whole = Grab(connection, screen, window, holders);
     const TPhotoFinder photoFinder(photo, qsizetype(OverdrawnShare * double(photo.width() * photo.height())));
-    const std::optional<QPoint> settled = previous.isNull() ? std::nullopt : photoFinder.Find(previous);
+    const std::optional<QPoint> settled = whole.Pixels.isNull() ? std::nullopt : photoFinder.Find(whole.Pixels);
     if (!settled) {
         std::fprintf(stderr, "frame_watch: the photograph is not on the screen\n");
         return 2;
     }
-    const TPhotoFinder finder(previous.copy(QRect(*settled, photo.size())), 0);
+    const TPhotoFinder finder(whole.Pixels.copy(QRect(*settled, photo.size())), 0);
     TCounts counts;
     counts.Frames = counts.Distinct = 1;
     ++counts.Places[{settled->x(), settled->y()}];
 
+    QImage previous = whole.Pixels;
     while (!stopRequested) {
-        TFrame grabbed = Grab(connection, screen, window, frame);
+        TFrame grabbed = Grab(connection, screen, window, holders);
         ++counts.Frames;
         if (!grabbed.Pixels.isNull() && grabbed.Pixels != previous) {
             ++counts.Distinct;
+            previous = grabbed.Pixels;
             if (const std::optional<QPoint> place = finder.Find(grabbed.Pixels)) {
                 ++counts.Places[{place->x(), place->y()}];
+                whole = std::move(grabbed);
             } else {
-                const bool torn = !finder.CutByWindow(grabbed.Pixels, grabbed.Window);
-                if (!savedFolder.isEmpty() && counts.Broken < SavedFramesAtMost)
-                    grabbed.Pixels.save(QDir(savedFolder)
-                                            .filePath(QStringLiteral("%1-%2.png")
-                                                          .arg(torn ? QStringLiteral("torn") : QStringLiteral("cut"))
-                                                          .arg(counts.Broken)));
-                ++counts.Broken;
-                counts.Torn += torn ? 1 : 0;
+                Count(counts, grabbed, !KeptByServer(grabbed, whole), savedFolder);
             }
-            previous = std::move(grabbed.Pixels);
         }
         std::this_thread::sleep_for(Pause);
     }

@@ -2,13 +2,13 @@
 # Maximise and restore, twenty times, while a frame grabber reads the screen
 # as fast as it can: a frame may show the photograph at its old place or at
 # its new one, but always whole.  Without a compositor the X server shows a
-# window made smaller with its old contents until the program repaints, the
-# photograph cut off by the window's edge: the grabber counts those apart from
-# the torn frames (unpainted, stale or mixed pixels).  The program is held
-# against a bare Qt program doing the same (a maximised main window with a
-# menu bar and the photograph centred in a label, restored to the program's
-# size): no more torn frames than it, and no more broken ones than it beyond
-# the spread that chance gives, at 1280 x 1024 and at 1024 x 768.
+# window that changes with its old contents until the program repaints, the
+# photograph cut off: the grabber counts those apart from the torn frames,
+# which show pixels the program drew beside unpainted or stale ones.  The
+# program is held against a bare Qt program doing the same (a maximised main
+# window with a menu bar and the photograph centred in a label, restored to
+# the program's size): no more torn and no more broken frames than it,
+# beyond the spread that chance gives, at 1280 x 1024 and at 1024 x 768.
 source "$(dirname "$0")/lib/session.bash"
 if [ ! -x "${RXLINE_BARE_PROGRAM:-}" ] || [ ! -x "${RXLINE_FRAME_WATCH:-}" ]; then
   echo "whole_frames: skipped, no bare program was built to hold the program against"
@@ -67,10 +67,14 @@ frames_of program "$program" >"$TEMP_DIR/program.report"
 sed "s/^/$size bare: /" "$TEMP_DIR/bare.report"
 sed "s/^/$size program: /" "$TEMP_DIR/program.report"
 # Which grab falls into the few ms before a repaint is chance: the same
-# program's count of broken frames spreads by about two between runs.
+# program's count of broken frames spreads by about two between runs.  In
+# about one run of five, the window manager's own moves and resizes of its
+# frame and the window show a frame the grabber cannot tell from a torn one,
+# for either program; so one torn frame more than the bare program passes,
+# two do not (the photograph moved in its own paint gave two to four).
 count() { awk -v what="$2" '/^frames/ {for (i = 1; i < NF; ++i) if ($i == what) print $(i + 1)}' "$1"; }
 bare_torn=$(count "$TEMP_DIR/bare.report" torn) ours_torn=$(count "$TEMP_DIR/program.report" torn)
 bare=$(count "$TEMP_DIR/bare.report" broken) ours=$(count "$TEMP_DIR/program.report" broken)
-[ "$ours_torn" -le "$bare_torn" ] || fail "at $size the program showed $ours_torn torn frames, the bare program $bare_torn"
+[ "$ours_torn" -le $((bare_torn + 1)) ] || fail "at $size the program showed $ours_torn torn frames, the bare program $bare_torn"
 [ "$ours" -le $((bare + 3)) ] || fail "at $size the program showed $ours broken frames, the bare program $bare"
 echo "whole_frames $size: ok, $ours broken frames ($ours_torn torn) against the bare program's $bare ($bare_torn torn)"
