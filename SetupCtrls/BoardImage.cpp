@@ -347,7 +347,10 @@ void TBoardImage::HoldWindowFocus()
         setFocus(Qt::OtherFocusReason);
 }
 
-// A window paints as it is exposed, and at the update requests that follow.
+// A window paints as it is exposed, at the update requests that follow, and
+// within a resize that the window system makes: that one is painted and put
+// on the screen inside its resize event, with no expose or update request
+// before it, while the window still lays out.
 void TBoardImage::WatchWindowPaints()
 {
     QWidget *form = window();
@@ -357,28 +360,23 @@ void TBoardImage::WatchWindowPaints()
         handle->installEventFilter(this);
 }
 
-bool TBoardImage::WindowPaintBegins(const QEvent *event) const
+bool TBoardImage::WindowPaintBegins(const QObject *watched, const QEvent *event) const
 {
-    if (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest)
+    const bool resized = event->type() == QEvent::Resize && watched == window();
+    if (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest && !resized)
         return false;
     const QWindow *handle = window()->windowHandle();
     return handle && handle->isExposed() && isVisible();
 }
 
-// A resized window is painted and put on the screen within its resize
-// event, with no expose or update request before, so the photograph settles
-// there too: while the window still lays out, before anything is drawn.
 // The popups go with the rings when the window moves.
 bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (WindowPaintBegins(event)) {
+    if (WindowPaintBegins(watched, event)) {
         if (FPainted)
             SettlePlace();
         else
             PrepareFirstPaint();
-    } else if (event->type() == QEvent::Resize && watched == window()) {
-        if (FPainted)
-            SettlePlace();
     } else if (event->type() == QEvent::Move && watched == window()) {
         KeepPopupsBeside();
     }

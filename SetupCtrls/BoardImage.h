@@ -173,7 +173,7 @@ private:
     void KeepPopupsBeside();
     void WatchWindowPaints();
     void HoldWindowFocus();
-    bool WindowPaintBegins(const QEvent *event) const;
+    bool WindowPaintBegins(const QObject *watched, const QEvent *event) const;
     void PrepareFirstPaint();
     QSize ParentOuterSize() const;
     void StartGuide();
