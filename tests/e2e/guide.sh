@@ -22,15 +22,11 @@ screenshot tour-popup
 # Restored and maximised again during the tour, the window takes the tour's
 # popup along beside its ring; hovering the ring meanwhile shows the same
 # popup, once, in the same X window.
-popup_from_ring() {
-  board_point "$main" 303 41
-  outer_geometry "$ben"
-  echo "$((OX - PX)) $((OY - PY))"
-}
-beside=$(popup_from_ring)
+beside=$(popup_offset "$main" "$ben" 303 41)
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
 sleep 0.7
-[ "$(popup_from_ring)" = "$beside" ] || fail "restored during the tour, the popup stands $(popup_from_ring) from its ring, not $beside"
+offset=$(popup_offset "$main" "$ben" 303 41)
+[ "$offset" = "$beside" ] || fail "restored during the tour, the popup stands $offset from its ring, not $beside"
 board_point "$main" 303 41
 xdotool mousemove "$PX" "$PY"
 sleep 0.5
@@ -39,7 +35,8 @@ shown=$(xdotool search --onlyvisible --name '^Buffer Enabling$' | tr '\n' ' ')
 xdotool mousemove 5 1000
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
 sleep 0.7
-[ "$(popup_from_ring)" = "$beside" ] || fail "maximised again during the tour, the popup stands $(popup_from_ring) from its ring, not $beside"
+offset=$(popup_offset "$main" "$ben" 303 41)
+[ "$offset" = "$beside" ] || fail "maximised again during the tour, the popup stands $offset from its ring, not $beside"
 xdotool search --onlyvisible --name '^Buffer Enabling$' >/dev/null || fail "the tour's popup closed while the window changed"
 
 # Done closes it.

@@ -70,8 +70,7 @@ done
 popup_from_ring() {
   park
   hover_ring 303 41 "Buffer Enabling"
-  outer_geometry "$popup"
-  echo "$((OX - RX)) $((OY - RY))"
+  popup_offset "$main" "$popup" 303 41
 }
 maximised=$(popup_from_ring)
 screenshot placed-maximised
@@ -93,9 +92,7 @@ xdotool click 1
 park
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
 sleep 1
-board_point "$main" 303 41
-outer_geometry "$popup"
-pinned="$((OX - PX)) $((OY - PY))"
+pinned=$(popup_offset "$main" "$popup" 303 41)
 screenshot pinned-maximised
 [ "$pinned" = "$maximised" ] || fail "maximised again, the pinned popup stands $pinned from its ring, not $maximised"
 shown=$(xdotool search --onlyvisible --name '^Buffer Enabling$' | tr '\n' ' ')

@@ -191,6 +191,14 @@ board_point() {
   PY=$((Y + menubar + (outer_h - 418) / 2 + py))
 }
 
+# Where a popup's outer rectangle stands from the spot of its ring given in
+# the photograph's coordinates: prints "DX DY".
+popup_offset() {  # main-window popup x y
+  board_point "$1" "$3" "$4"
+  outer_geometry "$2"
+  echo "$((OX - PX)) $((OY - PY))"
+}
+
 # Chooses a menu entry of a window from the keyboard: its menu's Alt key,
 # then the entry's mnemonic.
 choose_from_menu() {
