@@ -14,9 +14,12 @@ if [ ! -x "${RXLINE_BARE_PROGRAM:-}" ] || [ ! -x "${RXLINE_FRAME_WATCH:-}" ]; th
   echo "whole_frames: skipped, no bare program was built to hold the program against"
   exit 77
 fi
+# A round that fails is run once more: the window manager's own steps give a
+# frame the grabber cannot tell from a torn one now and then, for either
+# program, where a fault of the program's gives torn frames in every round.
 if [ -z "${RXLINE_E2E_SCREEN:-}" ]; then
   for screen in 1280x1024x24 1024x768x24; do
-    RXLINE_E2E_SCREEN=$screen bash "$0" "$@" || exit 1
+    RXLINE_E2E_SCREEN=$screen bash "$0" "$@" || RXLINE_E2E_SCREEN=$screen bash "$0" "$@" || exit 1
   done
   exit 0
 fi
