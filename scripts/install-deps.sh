@@ -9,14 +9,15 @@ cd "$(dirname "$0")/.."
 mapfile -t packages < <(sed -n '/^Build-Depends:/,/^$/p' debian/control | sed -e 's/^Build-Depends://' |
   tr ',' '\n' | sed -e 's/[(<\[].*//' -e 's/^ *//' -e 's/ *$//' -e 's/^debhelper-compat$/debhelper/' | grep -v '^$')
 # Beyond them: the presets' generator, the tools that check the package, and
-# what the end-to-end checks run the program with.
+# what the end-to-end checks run the program with (gdb shows where a program
+# that stopped answering waits).
 packages+=(
   ninja-build g++
   libxcb-damage0-dev doxygen
   dpkg-dev fakeroot lintian diffoscope-minimal faketime appstream desktop-file-utils man-db
   xvfb xauth xdotool xclip openbox x11-utils x11-xserver-utils wmctrl imagemagick
   qt6-wayland weston xwayland
-  at-spi2-core python3-pyatspi dbus
+  at-spi2-core python3-pyatspi dbus gdb
   orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 if [ "${RXLINE_WITH_CLANG:-0}" = 1 ]; then

@@ -19,11 +19,9 @@ if [ -z "${RXLINE_E2E_BUS:-}" ]; then
   RXLINE_E2E_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$artifacts/at-spi.log" 2>&1 &
-bus_pid=$!
+start_accessibility_bus
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_session
-on_exit "kill $bus_pid 2>/dev/null"
 
 main=$(wait_window '^Setup$') || fail "no main window"
 # The help window opens by itself; it is not under test here.

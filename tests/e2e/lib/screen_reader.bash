@@ -15,6 +15,7 @@ skip_without_screen_reader() {
   command -v speech-dispatcher >/dev/null || missing+=(speech-dispatcher)
   [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] || missing+=(speech-dispatcher-espeak-ng)
   [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
   command -v dbus-run-session >/dev/null || missing+=(dbus)
   command -v script >/dev/null || missing+=(bsdutils)
   if [ ${#missing[@]} -gt 0 ]; then
@@ -40,8 +41,7 @@ AudioOutputMethod "alsa"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 EOF
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$artifacts/at-spi.log" 2>&1 &
-  on_exit "kill $! 2>/dev/null"
+  start_accessibility_bus
   on_exit stop_speech_dispatcher
   export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   speech_log=$artifacts/orca.log

@@ -8,7 +8,19 @@ program=$1
 artifacts=${RXLINE_E2E_ARTIFACTS:-$(dirname "$program")/../e2e-artifacts}
 mkdir -p "$artifacts"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  print_program_stack >&2
+  exit 1
+}
+
+# Where the program's main thread stands when a check fails while it runs: a
+# program that stopped answering shows what it waits on.
+print_program_stack() {
+  [ -n "${app_pid:-}" ] && kill -0 "$app_pid" 2>/dev/null && command -v gdb >/dev/null || return 0
+  echo "the program's main thread:"
+  timeout 30 gdb -p "$app_pid" -batch -ex bt 2>/dev/null | grep '^#' | head -n 20 || true
+}
 
 # The program runs on the X server these checks start, whatever platform the
 # caller's environment names.
@@ -67,6 +79,21 @@ start_program() {
   "$program" "$@" >"$artifacts/program.log" 2>&1 &
   app_pid=$!
   on_exit "kill $app_pid 2>/dev/null"
+}
+
+# Starts a private accessibility bus and waits until its registry answers.
+# The program's accessibility bridge asks the registry with its main thread
+# waiting, for up to 25 s, so a registry still starting would freeze the
+# program under test; on a desktop the registry runs before any program.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$artifacts/at-spi.log" 2>&1 &
+  on_exit "kill $! 2>/dev/null"
+  for _ in $(seq 1 50); do
+    timeout 10 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' \
+      >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  fail "the accessibility registry never answered"
 }
 
 # Prints the id of the first visible window whose title matches the regex.
