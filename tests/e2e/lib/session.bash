@@ -10,14 +10,21 @@ mkdir -p "$artifacts"
 
 fail() {
   echo "FAIL: $*" >&2
-  print_program_stack >&2
+  print_program_state >&2
   exit 1
 }
 
-# Where the program's main thread stands when a check fails while it runs: a
-# program that stopped answering shows what it waits on.
-print_program_stack() {
-  [ -n "${app_pid:-}" ] && kill -0 "$app_pid" 2>/dev/null && command -v gdb >/dev/null || return 0
+# What the screen and the program show when a check fails while the program
+# runs: the windows, the active one, and where the main thread waits, so that
+# a program that stopped answering shows what it waits on.
+print_program_state() {
+  [ -n "${app_pid:-}" ] && kill -0 "$app_pid" 2>/dev/null || return 0
+  local window
+  echo "visible windows (the active one: $(xdotool getactivewindow 2>/dev/null || echo none)):"
+  for window in $(timeout 5 xdotool search --onlyvisible --name . 2>/dev/null); do
+    echo "  $window $(xdotool getwindowname "$window" 2>/dev/null)"
+  done
+  command -v gdb >/dev/null || return 0
   echo "the program's main thread:"
   timeout 30 gdb -p "$app_pid" -batch -ex bt 2>/dev/null | grep '^#' | head -n 20 || true
 }
@@ -47,7 +54,10 @@ temp_dir() {
 # RXLINE_E2E_SCREEN sets the screen (default 1280x1024x24).
 ensure_display() {
   if [ -z "${RXLINE_E2E_INSIDE:-}" ]; then
-    RXLINE_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 ${RXLINE_E2E_SCREEN:-1280x1024x24}" bash "$0" "$@"
+    # The server is kept as it is when its last client leaves: a reset then
+    # takes long enough under load that a window manager started meanwhile
+    # is refused the display.
+    RXLINE_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 ${RXLINE_E2E_SCREEN:-1280x1024x24} -noreset" bash "$0" "$@"
   fi
 }
 
@@ -57,15 +67,17 @@ start_session() {
 }
 
 start_window_manager() {
-  openbox >/dev/null 2>&1 &
+  openbox >"$artifacts/openbox.log" 2>&1 &
   wm_pid=$!
   on_exit "kill $wm_pid 2>/dev/null"
   # A window mapped while the window manager is still starting is never
   # managed and stays unseen, whatever the program; wait until it answers.
   for _ in $(seq 1 50); do
-    wmctrl -m >/dev/null 2>&1 && break
+    wmctrl -m >/dev/null 2>&1 && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.1
   done
+  fail "the window manager did not start: $(cat "$artifacts/openbox.log")"
 }
 
 # Starts the program (again) with the given arguments: sets app_pid.  A check
@@ -129,16 +141,21 @@ main_window_alone() {
   sleep 0.3
 }
 
-# Alt+F4 through the window manager, as a person closes a window from its
-# title bar.  A window of the program that comes up at that moment may take
-# the activation, and the keystroke with it, so the window is activated until
-# it is the active one.
-close_window() {
+# Activates a window until it is the active one: a window of the program that
+# comes up at that moment may take the activation, and the keystrokes meant
+# for this one with it.
+activate_window() {
   for _ in 1 2 3 4 5; do
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && break
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
     sleep 0.1
   done
+}
+
+# Alt+F4 through the window manager, as a person closes a window from its
+# title bar.
+close_window() {
+  activate_window "$1"
   xdotool key --clearmodifiers alt+F4
 }
 
@@ -229,7 +246,7 @@ popup_offset() {  # main-window popup x y
 # Chooses a menu entry of a window from the keyboard: its menu's Alt key,
 # then the entry's mnemonic.
 choose_from_menu() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  activate_window "$1"
   xdotool key --clearmodifiers "$2"
   sleep 0.3
   xdotool key "$3"
