@@ -104,6 +104,20 @@ client_geometry_xw() { DISPLAY=$xwayland client_geometry "$1"; }
 close_by_box "$help"
 close_by_box "$cards"
 
+# The places below are those of the window maximised, as the program shows
+# it.  On a busy machine weston now and then maps it at its restored size and
+# drops the state; it is then asked again, as a person would.
+maximised() { xw xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED_HORZ; }
+for _ in 1 2 3; do
+  for _ in $(seq 1 20); do
+    maximised && break 2
+    sleep 0.1
+  done
+  xw wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
+done
+maximised || fail "weston does not maximise the main window"
+sleep 0.5
+
 # The photograph's corner and the menu bar's height, from the main window's
 # own picture: the menu bar ends at the first white row, and the photograph
 # is the first row of 590 non-white pixels below it.
