@@ -197,8 +197,8 @@ client_geometry() {
 }
 
 # Closes the help window that opens by itself after the start; the close is
-# sent again while the window stays, as the installed-cards window coming up
-# at the same moment may take it.
+# sent again while the window stays, as a window of the program may still
+# take the activation between the help window's and the keystroke.
 close_help_window() {
   local help
   help=$(wait_window '^Instructions for Settings utility$' 50) || fail "help window did not appear"
