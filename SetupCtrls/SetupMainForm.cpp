@@ -1,6 +1,7 @@
 #include "SetupCtrls/SetupMainForm.h"
 
 #include "SetupCtrls/AboutBox.h"
+#include "SetupCtrls/MenuCaption.h"
 #include "platform/WindowFrame.h"
 
 #include <QAction>
@@ -31,10 +32,24 @@ void TSetupMainForm::SetProgram(const TProgramInfo &program)
 void TSetupMainForm::SettleFrame(const TFrame &frame)
 {
     FBoard = frame.Board;
+    MarkMenus(frame);
     PaintClientAreaWhite(frame.ClientArea);
     ConnectCommands(frame);
     WindowFrame::PlaceRestoredCentred(this);
     FormCreate(this);
+}
+
+// The form's File and Help menus are the library's to extend, whatever
+// the program's catalogue calls them: File is the one that holds Exit.
+void TSetupMainForm::MarkMenus(const TFrame &frame)
+{
+    TMenuCaption::Mark(frame.Help, TMenuCaption::Help);
+    const QList<QObject *> holders = frame.Exit->associatedObjects();
+    for (QObject *holder : holders)
+        if (auto *file = qobject_cast<QMenu *>(holder)) {
+            TMenuCaption::Mark(file, TMenuCaption::File);
+            break;
+        }
 }
 
 void TSetupMainForm::PaintClientAreaWhite(QWidget *clientArea)

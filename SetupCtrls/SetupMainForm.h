@@ -66,15 +66,18 @@ public:
 
 protected:
     /// Called once by the card's form at the end of building its layout, with
-    /// SetSup made: paints the client area white, connects the commands, adds
-    /// the About entry and F1, places the restored window in the middle of
-    /// the screen and opens it maximised, and runs FormCreate.
+    /// SetSup made: marks the menu holding Exit and the Help menu as the File
+    /// and Help menus the library extends, whatever their captions say,
+    /// paints the client area white, connects the commands, adds the About
+    /// entry and F1, places the restored window in the middle of the screen
+    /// and opens it maximised, and runs FormCreate.
     void SettleFrame(const TFrame &frame);
     /// Closing the window ends a calibration run and the program, whatever
     /// secondary windows are open.
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void MarkMenus(const TFrame &frame);
     void PaintClientAreaWhite(QWidget *clientArea);
     void ConnectCommands(const TFrame &frame);
     void NameAboutEntry();
