@@ -109,6 +109,8 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
     TAccessibleFactory::Install();
     // In the window's tab chain, but a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
+    // A click pins the popup, as one on a jumper drawing moves its cap.
+    setCursor(Qt::PointingHandCursor);
     resize(DefaultSize);
     SetHighlightType(htSettings);
     connect(FPointerPath, &TPointerPath::Arrived, this, &TBoardHighlight::PointerReachedPopup);
