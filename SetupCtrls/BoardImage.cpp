@@ -127,6 +127,17 @@ QString HighDensityName(const QString &name)
 void TBoardImage::SetPictureName(const QString &value)
 {
     FPictureName = value;
+    // Designer reads the resource files a form includes only once it has
+    // loaded the whole form; the picture is read at the first paint.
+    FPictureNamePending = TDesignMode::Active();
+    if (!FPictureNamePending)
+        LoadPicture();
+}
+
+void TBoardImage::LoadPicture()
+{
+    FPictureNamePending = false;
+    const QString &value = FPictureName;
     if (value.isEmpty()) {
         FPicture.SetGraphic(nullptr);
         FHighDensityPicture.SetGraphic(nullptr);
@@ -505,6 +516,8 @@ void TBoardImage::PrepareFirstPaint()
 // unknown, so the laid-out height stays rather than turning the board square.
 void TBoardImage::PaintForDesigner()
 {
+    if (FPictureNamePending)
+        LoadPicture();
     if (FScale && FPicture.Width() > 0 && FPicture.Height() > 0) {
         const int scaledHeight = int(std::nearbyint(width() * FAspect));
         if (scaledHeight != height()) {

@@ -186,6 +186,7 @@ private:
     // order, where the form named them.
     void ResolveReferences() const;
     void ResolveOwnReferences();
+    void LoadPicture();
 
     // The size negotiation of AutoSize: proposes the picture's size.
     bool CanAutoSize(int &newWidth, int &newHeight) const;
@@ -231,6 +232,7 @@ private:
     QString FMenuName;
     QString FFirstName;
     QString FPictureName;
+    bool FPictureNamePending = false;
     bool FCenterOnForm = true;
     bool FPainted = false;
     bool FPictureDrawn = false;

@@ -8,6 +8,18 @@
 
 namespace {
 
+// "open, left or right".
+QString Alternatives(QStringList names)
+{
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+QString Counted(qsizetype count, const char *one, const char *more)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : more));
+}
+
 int IndexOfName(const QStringList &names, const QString &name)
 {
     for (int i = 0; i < names.size(); ++i)
@@ -153,16 +165,15 @@ QStringList TPanelSetting::Mismatches() const
     if (!FDrawing)
         found << QStringLiteral("It holds no jumper drawing whose states they could name.");
     if (FList && FList->count() != FEntryStates.size())
-        found << QStringLiteral("They name %1 states for the %2 entries of %3.")
-                     .arg(FEntryStates.size())
-                     .arg(FList->count())
-                     .arg(FList->objectName());
+        found << QStringLiteral("They name %1 for the %2 of %3.")
+                     .arg(Counted(FEntryStates.size(), "state", "states"), Counted(FList->count(), "entry", "entries"),
+                          FList->objectName());
     if (!FDrawing)
         return found;
     const QStringList states = FDrawing->StateNames();
     for (const QString &name : FEntryStates)
         if (IndexOfName(states, name) < 0)
             found << QStringLiteral("\"%1\" is no state of %2, which can be %3.")
-                         .arg(name, FDrawing->objectName(), states.join(QStringLiteral(", ")));
+                         .arg(name, FDrawing->objectName(), Alternatives(states));
     return found;
 }
