@@ -1,6 +1,6 @@
 #include "SetupCtrls/SpokenNotice_p.h"
 
-#include "SetupCtrls/AccessibleFactory_p.h"
+#include "SetupCtrls/access/AccessibleFactory_p.h"
 
 #include <QStatusBar>
 #include <QWidget>

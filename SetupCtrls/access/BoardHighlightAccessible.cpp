@@ -1,4 +1,4 @@
-#include "SetupCtrls/BoardHighlightAccessible_p.h"
+#include "SetupCtrls/access/BoardHighlightAccessible_p.h"
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/JumperControl.h"

@@ -1,4 +1,4 @@
-#include "SetupCtrls/BoardImageAccessible_p.h"
+#include "SetupCtrls/access/BoardImageAccessible_p.h"
 
 #include "SetupCtrls/BoardImage.h"
 

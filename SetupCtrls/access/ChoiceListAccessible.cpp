@@ -1,4 +1,4 @@
-#include "SetupCtrls/ChoiceListAccessible_p.h"
+#include "SetupCtrls/access/ChoiceListAccessible_p.h"
 
 #include "SetupCtrls/RadioPanel.h"
 

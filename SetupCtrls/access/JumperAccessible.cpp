@@ -1,4 +1,4 @@
-#include "SetupCtrls/JumperAccessible_p.h"
+#include "SetupCtrls/access/JumperAccessible_p.h"
 
 #include "SetupCtrls/JumperControl.h"
 

@@ -1,4 +1,4 @@
-#include "SetupCtrls/PopupFormAccessible_p.h"
+#include "SetupCtrls/access/PopupFormAccessible_p.h"
 
 #include "SetupCtrls/PopupForm.h"
 

@@ -1,4 +1,4 @@
-#include "SetupCtrls/RadioPanelAccessible_p.h"
+#include "SetupCtrls/access/RadioPanelAccessible_p.h"
 
 #include "SetupCtrls/RadioPanel.h"
 

@@ -1,4 +1,4 @@
-#include "SetupCtrls/SpokenNoticeAccessible_p.h"
+#include "SetupCtrls/access/SpokenNoticeAccessible_p.h"
 
 #include "SetupCtrls/SpokenNotice_p.h"
 

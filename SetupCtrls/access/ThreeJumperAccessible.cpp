@@ -1,4 +1,4 @@
-#include "SetupCtrls/ThreeJumperAccessible_p.h"
+#include "SetupCtrls/access/ThreeJumperAccessible_p.h"
 
 #include "SetupCtrls/ThreeJumper.h"
 

@@ -4,7 +4,7 @@
 // The AT-SPI bridge passes on no text value of a button, so the description
 // says the same, unless the program gives one of its own.
 
-#include "SetupCtrls/JumperAccessible_p.h"
+#include "SetupCtrls/access/JumperAccessible_p.h"
 
 class TThreeJumper;
 

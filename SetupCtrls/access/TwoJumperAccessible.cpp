@@ -1,4 +1,4 @@
-#include "SetupCtrls/TwoJumperAccessible_p.h"
+#include "SetupCtrls/access/TwoJumperAccessible_p.h"
 
 #include "SetupCtrls/TwoJumper.h"
 

@@ -2,7 +2,7 @@
 // A two-pin jumper drawing as a check box, checked while the jumper is
 // installed, its value saying so; toggling it does what a click does.
 
-#include "SetupCtrls/JumperAccessible_p.h"
+#include "SetupCtrls/access/JumperAccessible_p.h"
 
 class TTwoJumper;
 

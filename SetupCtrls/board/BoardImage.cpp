@@ -1,9 +1,9 @@
 #include "SetupCtrls/BoardImage.h"
 
-#include "SetupCtrls/AccessibleFactory_p.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/DesignMode_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
+#include "SetupCtrls/access/AccessibleFactory_p.h"
 #include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/MaximisedPlace.h"

@@ -1,4 +1,4 @@
-#include "SetupCtrls/HighlightMenu_p.h"
+#include "SetupCtrls/board/HighlightMenu_p.h"
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/MenuCaption.h"

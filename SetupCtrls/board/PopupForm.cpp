@@ -1,9 +1,9 @@
 #include "SetupCtrls/PopupForm.h"
 
-#include "SetupCtrls/AccessibleFactory_p.h"
 #include "SetupCtrls/AccessibleNotice_p.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/access/AccessibleFactory_p.h"
 
 #include "platform/Application.h"
 #include "platform/WindowFrame.h"

@@ -1,4 +1,4 @@
-#include "SetupCtrls/PopupTether_p.h"
+#include "SetupCtrls/board/PopupTether_p.h"
 
 #include "SetupCtrls/PopupForm.h"
 #include "platform/WindowFrame.h"

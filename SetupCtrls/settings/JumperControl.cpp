@@ -1,9 +1,9 @@
 #include "SetupCtrls/JumperControl.h"
 
-#include "SetupCtrls/AccessibleFactory_p.h"
 #include "SetupCtrls/FocusIndication_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/access/AccessibleFactory_p.h"
 #include "platform/Application.h"
 #include "platform/PaintTarget.h"
 #include "platform/Rounding.h"

@@ -2,9 +2,9 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/HighlightMenu_p.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/board/HighlightMenu_p.h"
 #include "platform/ClientArea.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "SetupCtrls/SheetCommands_p.h"
+#include "SetupCtrls/sheet/SheetCommands_p.h"
 
 #include "SetupCtrls/SettingsSheet.h"
 #include "SetupCtrls/SetupSupporter.h"

@@ -1,7 +1,7 @@
 #include "SetupCtrls/SheetFile.h"
 
 #include "SetupCtrls/SettingsSheet.h"
-#include "SetupCtrls/SheetPainter_p.h"
+#include "SetupCtrls/sheet/SheetPainter_p.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "SetupCtrls/SheetPainter_p.h"
+#include "SetupCtrls/sheet/SheetPainter_p.h"
 
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/JumperControl.h"

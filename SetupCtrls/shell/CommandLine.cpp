@@ -1,4 +1,4 @@
-#include "SetupCtrls/CommandLine_p.h"
+#include "SetupCtrls/shell/CommandLine_p.h"
 
 // The descriptions are read before any catalogue can be loaded, so --help is
 // English; tr() still marks them for the translation template.

@@ -1,4 +1,4 @@
-#include "SetupCtrls/DesktopSession_p.h"
+#include "SetupCtrls/shell/DesktopSession_p.h"
 
 #include <QApplication>
 #include <QDir>

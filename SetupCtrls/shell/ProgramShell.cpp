@@ -1,7 +1,7 @@
 #include "SetupCtrls/ProgramShell.h"
 
-#include "SetupCtrls/CommandLine_p.h"
-#include "SetupCtrls/DesktopSession_p.h"
+#include "SetupCtrls/shell/CommandLine_p.h"
+#include "SetupCtrls/shell/DesktopSession_p.h"
 #include "platform/FontSubstitutes.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "SetupCtrls/HintStandIn_p.h"
+#include "SetupCtrls/support/HintStandIn_p.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "SetupCtrls/SupportForm.h"
 
-#include "SetupCtrls/AccessibleFactory_p.h"
+#include "SetupCtrls/access/AccessibleFactory_p.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "SetupCtrls/TimerWindow_p.h"
+#include "SetupCtrls/support/TimerWindow_p.h"
 
 #include "platform/Application.h"
 

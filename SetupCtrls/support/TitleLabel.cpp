@@ -1,4 +1,4 @@
-#include "SetupCtrls/TitleLabel_p.h"
+#include "SetupCtrls/support/TitleLabel_p.h"
 
 #include "platform/PaintTarget.h"
 
