@@ -1,7 +1,8 @@
 #pragma once
-// Tells assistive tools what the library's controls are.  The controls
-// install the factory themselves, the first time one of them is built, so
-// that every program made of them is readable by a screen reader.
+// Tells assistive tools what the library's controls are.  Whatever hosts the
+// controls installs the factory before it builds them: the program shell for
+// every card's program, the designer plugin for a form being laid out.  The
+// controls themselves know nothing of it.
 
 class QAccessibleInterface;
 class QObject;

@@ -7,7 +7,6 @@
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/access/AccessibleFactory_p.h"
 #include "SetupCtrls/board/HighlightMenu_p.h"
 #include "SetupCtrls/board/PointerPath_p.h"
 #include "SetupCtrls/board/PopupTether_p.h"
@@ -105,7 +104,6 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
     , FPointerPath(new TPointerPath(this))
     , FPopupTether(std::make_unique<TPopupTether>())
 {
-    TAccessibleFactory::Install();
     // In the window's tab chain, but a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
     resize(DefaultSize);

@@ -3,7 +3,6 @@
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/DesignMode_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
-#include "SetupCtrls/access/AccessibleFactory_p.h"
 #include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/MaximisedPlace.h"
@@ -21,7 +20,6 @@
 TBoardImage::TBoardImage(QWidget *parent)
     : QWidget(parent)
 {
-    TAccessibleFactory::Install();
     FPicture.SetOnChange([this] { PictureChanged(); });
     FHighDensityPicture.SetOnChange([this] { HighDensityPictureChanged(); });
     resize(DefaultSize);

@@ -3,7 +3,6 @@
 #include "SetupCtrls/AccessibleNotice_p.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/access/AccessibleFactory_p.h"
 
 #include "platform/Application.h"
 #include "platform/WindowFrame.h"
@@ -56,7 +55,6 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
                              | Qt::WindowCloseButtonHint)
     , FHighlight(highlight)
 {
-    TAccessibleFactory::Install();
     setFont(highlight->window()->font());
     FFocusWindowWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, &TPopupForm::FocusWindowChanged);
 }

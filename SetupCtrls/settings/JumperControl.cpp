@@ -3,7 +3,6 @@
 #include "SetupCtrls/FocusIndication_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/access/AccessibleFactory_p.h"
 #include "platform/Application.h"
 #include "platform/PaintTarget.h"
 #include "platform/Rounding.h"
@@ -26,7 +25,6 @@ TJumperControl::TJumperControl(QWidget *parent, QSize horizontalSize)
     , FHorizontalSize(horizontalSize)
     , FFocusIndication(new TFocusIndication(this))
 {
-    TAccessibleFactory::Install();
     // Reached with Tab only: a click must not move the focus into the radio
     // panel, where the focus coming in resets the list.
     setFocusPolicy(Qt::TabFocus);

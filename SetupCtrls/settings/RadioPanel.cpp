@@ -3,7 +3,6 @@
 #include "SetupCtrls/DesignMode_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/TwoJumper.h"
-#include "SetupCtrls/access/AccessibleFactory_p.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -12,7 +11,6 @@
 TRadioPanel::TRadioPanel(QWidget *parent)
     : QWidget(parent)
 {
-    TAccessibleFactory::Install();
     // In the main window the panel keeps these anchors; FinalAnchors waits
     // for the popup.
     TAnchorKeeper::SetAnchors(this, DefaultAnchors);

@@ -1,5 +1,6 @@
 #include "SetupCtrls/ProgramShell.h"
 
+#include "SetupCtrls/access/AccessibleFactory_p.h"
 #include "SetupCtrls/shell/CommandLine_p.h"
 #include "SetupCtrls/shell/DesktopSession_p.h"
 #include "platform/FontSubstitutes.h"
@@ -58,6 +59,11 @@ int TProgramShell::RunWindows(const QStringList &qtArguments,
     // closing the main window is what ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
+    // Before the first control is built, so a screen reader finds them all,
+    // and after the application object: Qt asks the factory installed last
+    // first, and the one QApplication installs for Qt's own widgets would
+    // otherwise describe a radio panel's list.
+    TAccessibleFactory::Install();
 
     const std::unique_ptr<TSetupMainForm> mainForm = makeForm();
     mainForm->SetProgram(FProgram);

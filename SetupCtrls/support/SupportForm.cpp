@@ -1,7 +1,5 @@
 #include "SetupCtrls/SupportForm.h"
 
-#include "SetupCtrls/access/AccessibleFactory_p.h"
-
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -21,7 +19,6 @@ bool WantsReturns(const QWidget *widget)
 TSupportForm::TSupportForm(QWidget *owner, const QString &name, const QString &caption)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
 {
-    TAccessibleFactory::Install();
     setObjectName(name);
     setWindowTitle(caption);
     resize(NewWindowSize);
