@@ -1,6 +1,7 @@
 #include "SetupCtrls/SetupMainForm.h"
 
 #include "SetupCtrls/AboutBox.h"
+#include "SetupCtrls/sheet/SheetCommands_p.h"
 #include "platform/WindowFrame.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ void TSetupMainForm::SettleFrame(const TFrame &frame)
     FBoard = frame.Board;
     PaintClientAreaWhite(frame.ClientArea);
     ConnectCommands(frame);
+    AddSheetCommands(frame.Exit);
     WindowFrame::PlaceRestoredCentred(this);
     FormCreate(this);
 }
@@ -65,6 +67,18 @@ void TSetupMainForm::ConnectCommands(const TFrame &frame)
     help->setObjectName(QStringLiteral("HelpShortcut"));
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, [this, help] { Howtousethisprogram1Click(help); });
+}
+
+// Print and Save go to the menu that holds Exit, just above it; the support
+// component puts its installed-cards entry at the top of the same menu.
+void TSetupMainForm::AddSheetCommands(QAction *exit)
+{
+    for (QObject *holder : exit->associatedObjects()) {
+        if (auto *file = qobject_cast<QMenu *>(holder)) {
+            new TSheetCommands(file, this, SetSup);
+            return;
+        }
+    }
 }
 
 void TSetupMainForm::NameAboutEntry()

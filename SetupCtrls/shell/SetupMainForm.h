@@ -1,10 +1,10 @@
 #pragma once
 // The frame every card's main window shares: the layout's font, the white
-// client area, the File and Help commands, Help > About and F1, the start of
-// the support component after the photograph's first paint, the restored
-// placement, and the end of the run when the window closes.  A card's form
-// derives from it, builds its layout and support component, and hands the
-// parts of that layout to SettleFrame.
+// client area, the File and Help commands, the settings sheet's Print and
+// Save, Help > About and F1, the start of the support component after the
+// photograph's first paint, the restored placement, and the end of the run
+// when the window closes.  A card's form derives from it, builds its layout
+// and support component, and hands the parts of that layout to SettleFrame.
 
 #include "SetupCtrls/AboutBox.h"
 #include "SetupCtrls/ProgramInfo.h"
@@ -67,8 +67,9 @@ public:
 protected:
     /// Called once by the card's form at the end of building its layout, with
     /// SetSup made: paints the client area white, connects the commands, adds
-    /// the About entry and F1, places the restored window in the middle of
-    /// the screen and opens it maximised, and runs FormCreate.
+    /// the settings sheet's Print and Save above Exit, the About entry and
+    /// F1, places the restored window in the middle of the screen and opens
+    /// it maximised, and runs FormCreate.
     void SettleFrame(const TFrame &frame);
     /// Closing the window ends a calibration run and the program, whatever
     /// secondary windows are open.
@@ -77,6 +78,7 @@ protected:
 private:
     void PaintClientAreaWhite(QWidget *clientArea);
     void ConnectCommands(const TFrame &frame);
+    void AddSheetCommands(QAction *exit);
     void NameAboutEntry();
 
     TBoardImage *FBoard = nullptr;

@@ -4,7 +4,6 @@
 #include "SetupCtrls/ClickBinding.h"
 #include "SetupCtrls/MenuCaption.h"
 #include "SetupCtrls/PropertyChange_p.h"
-#include "SetupCtrls/sheet/SheetCommands_p.h"
 #include "SetupCtrls/support/HintStandIn_p.h"
 #include "SetupCtrls/support/TimerWindow_p.h"
 #include "SetupCtrls/support/TitleLabel_p.h"
@@ -126,8 +125,6 @@ void TSetupSupporter::CreateSupportWindows()
         found = ListCards();
     }
     FHeaderLabel->setText(HeaderText(cardName, found));
-    if (QMenu *file = FileMenuOf(mainWindow))
-        new TSheetCommands(file, mainWindow, this);
     StoreHelpPending(true);
     UpdateTimer();
     // The help window is placed by its frame when the timer shows it; asked
