@@ -1,7 +1,5 @@
 #include "SetupCtrls/SpokenNotice_p.h"
 
-#include "SetupCtrls/AccessibleFactory_p.h"
-
 #include <QStatusBar>
 #include <QWidget>
 
@@ -9,7 +7,6 @@ TSpokenNotice::TSpokenNotice(QWidget *control, QObject *host)
     : QObject(host)
     , FControl(control)
 {
-    TAccessibleFactory::Install();
     connect(control, &QObject::destroyed, this, &QObject::deleteLater);
 }
 

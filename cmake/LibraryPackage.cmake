@@ -5,32 +5,36 @@
 # driver library stays with the program, which installs no header.
 include(CMakePackageConfigHelpers)
 
-# The published headers, named from the project's include root as a program
-# includes them.  They are installed, documented and checked to compile on
-# their own; the library's other headers end in _p.h and stay here.
+# The published headers, by their place in the source tree.  A program
+# includes each as "<folder>/<name>.h", its first folder and its name
+# ("SetupCtrls/BoardImage.h" for SetupCtrls/board/BoardImage.h), and so does
+# every source here: the installation puts a folder's headers side by side,
+# and the build tree offers the same names through one-line headers that
+# include the real one.  They are installed, documented and checked to
+# compile on their own; the library's other headers end in _p.h and stay here.
 set(SETUPCTRLS_PUBLISHED_HEADERS
-  SetupCtrls/AboutBox.h
-  SetupCtrls/BoardHighlight.h
-  SetupCtrls/BoardImage.h
-  SetupCtrls/CalibDisplay.h
-  SetupCtrls/ClickBinding.h
-  SetupCtrls/HelpForm.h
-  SetupCtrls/JumperControl.h
   SetupCtrls/MenuCaption.h
-  SetupCtrls/PCIForm.h
-  SetupCtrls/PopupForm.h
-  SetupCtrls/ProgramInfo.h
-  SetupCtrls/ProgramShell.h
-  SetupCtrls/RadioPanel.h
-  SetupCtrls/SettingsSheet.h
-  SetupCtrls/SetupMainForm.h
-  SetupCtrls/SetupSupporter.h
   SetupCtrls/SetupTypes.h
-  SetupCtrls/SheetFile.h
-  SetupCtrls/SupportForm.h
-  SetupCtrls/TechForm.h
-  SetupCtrls/ThreeJumper.h
-  SetupCtrls/TwoJumper.h
+  SetupCtrls/board/BoardHighlight.h
+  SetupCtrls/board/BoardImage.h
+  SetupCtrls/board/PopupForm.h
+  SetupCtrls/settings/JumperControl.h
+  SetupCtrls/settings/RadioPanel.h
+  SetupCtrls/settings/ThreeJumper.h
+  SetupCtrls/settings/TwoJumper.h
+  SetupCtrls/sheet/SettingsSheet.h
+  SetupCtrls/sheet/SheetFile.h
+  SetupCtrls/shell/AboutBox.h
+  SetupCtrls/shell/ProgramInfo.h
+  SetupCtrls/shell/ProgramShell.h
+  SetupCtrls/shell/SetupMainForm.h
+  SetupCtrls/support/CalibDisplay.h
+  SetupCtrls/support/ClickBinding.h
+  SetupCtrls/support/HelpForm.h
+  SetupCtrls/support/PCIForm.h
+  SetupCtrls/support/SetupSupporter.h
+  SetupCtrls/support/SupportForm.h
+  SetupCtrls/support/TechForm.h
   platform/AnchorKeeper.h
   platform/Color.h
   platform/GdiCanvas.h
@@ -38,11 +42,25 @@ set(SETUPCTRLS_PUBLISHED_HEADERS
   platform/Picture.h
 )
 
+set(forwarding_headers)
 foreach(header ${SETUPCTRLS_PUBLISHED_HEADERS})
-  get_filename_component(folder ${header} DIRECTORY)
+  string(REGEX REPLACE "^([^/]+)/(.+/)?([^/]+)$" "\\1/\\3" published ${header})
+  get_filename_component(folder ${published} DIRECTORY)
   install(FILES ${PROJECT_SOURCE_DIR}/${header}
           DESTINATION ${SETUPCTRLS_INSTALL_INCLUDEDIR}/${folder} COMPONENT Development)
+  if(NOT published STREQUAL header)
+    set(forwarding ${SETUPCTRLS_PUBLISHED_INCLUDEDIR}/${published})
+    # Written only when it changes, so configuring again rebuilds nothing.
+    file(CONFIGURE OUTPUT ${forwarding} CONTENT "#pragma once\n#include \"${header}\"\n" @ONLY)
+    list(APPEND forwarding_headers ${forwarding})
+  endif()
 endforeach()
+# A header that is no longer published, or has moved, leaves no name behind.
+file(GLOB_RECURSE stale ${SETUPCTRLS_PUBLISHED_INCLUDEDIR}/*.h)
+list(REMOVE_ITEM stale ${forwarding_headers})
+if(stale)
+  file(REMOVE ${stale})
+endif()
 
 # Installed beside the system's libraries, the helper libraries carry the
 # package's name.

@@ -24,10 +24,13 @@ function(rxline_translations program)
     file(GLOB_RECURSE folder_texts CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.ui)
     list(APPEND texts ${folder_texts})
   endforeach()
-  # The include root lets lupdate read the headers the sources name, so each
+  # The include roots let lupdate read the headers the sources name, so each
   # text gets the class it belongs to as its context.
   list(JOIN arg_SOURCES "," source_list)
-  set(lupdate Qt6::lupdate -silent -I ${PROJECT_SOURCE_DIR} -no-obsolete ${arg_SOURCES})
+  set(include_roots ${PROJECT_SOURCE_DIR} ${SETUPCTRLS_PUBLISHED_INCLUDEDIR})
+  list(TRANSFORM include_roots PREPEND "-I;" OUTPUT_VARIABLE include_options)
+  list(JOIN include_roots "," include_list)
+  set(lupdate Qt6::lupdate -silent ${include_options} -no-obsolete ${arg_SOURCES})
 
   set(template_folder ${CMAKE_BINARY_DIR}/translations)
   set(template ${template_folder}/${program}.ts)
@@ -50,7 +53,7 @@ function(rxline_translations program)
     add_custom_target(update-${name} COMMAND ${lupdate} -locations relative -ts ${catalogue} VERBATIM)
     add_dependencies(update-translations update-${name})
     add_test(NAME translations_complete_${name}
-      COMMAND ${CMAKE_COMMAND} -DCATALOGUE=${catalogue} -DSOURCES=${source_list} -DINCLUDE=${PROJECT_SOURCE_DIR}
+      COMMAND ${CMAKE_COMMAND} -DCATALOGUE=${catalogue} -DSOURCES=${source_list} -DINCLUDE=${include_list}
               -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DLRELEASE=$<TARGET_FILE:Qt6::lrelease>
               -P ${PROJECT_SOURCE_DIR}/cmake/CheckTranslation.cmake)
   endforeach()

@@ -1,7 +1,7 @@
 #pragma once
 // Looks up a menu entry's highlight the way only tests may.
 
-#include "SetupCtrls/HighlightMenu_p.h"
+#include "SetupCtrls/board/HighlightMenu_p.h"
 
 class THighlightMenuTestAccess
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Reaches into the support component's timer the way only tests may.
 
-#include "SetupCtrls/TimerWindow_p.h"
+#include "SetupCtrls/support/TimerWindow_p.h"
 
 class TTimerWindowTestAccess
 {

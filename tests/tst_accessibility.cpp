@@ -9,10 +9,11 @@
 #include "SetupCtrls/SpokenNotice_p.h"
 #include "SetupCtrls/TechForm.h"
 #include "SetupCtrls/ThreeJumper.h"
-#include "SetupCtrls/ThreeJumperAccessible_p.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/access/ThreeJumperAccessible_p.h"
 #include "app/MainForm.h"
 #include "platform/Application.h"
+#include "tests/AccessibleControls.h"
 #include "tests/AccessibleNoticeTestAccess.h"
 #include "tests/BoardFixture.h"
 #include "tests/BoardHighlightTestAccess.h"
@@ -145,7 +146,11 @@ class TestAccessibility : public QObject
     }
 
 private slots:
-    void initTestCase() { TAccessibleNoticeTestAccess::SetListener(Record); }
+    void initTestCase()
+    {
+        TAccessibleControls::Install();
+        TAccessibleNoticeTestAccess::SetListener(Record);
+    }
 
     void init()
     {

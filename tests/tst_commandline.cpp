@@ -2,7 +2,7 @@
 // line a fault gets, the Qt options handed on and nothing else, and the
 // manual page saying what --help says.
 
-#include "SetupCtrls/CommandLine_p.h"
+#include "SetupCtrls/shell/CommandLine_p.h"
 
 #include <QFile>
 #include <QRegularExpression>

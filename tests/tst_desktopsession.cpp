@@ -3,8 +3,8 @@
 // still found once translated, whichever catalogue translates them, and the
 // window icon made from the renderings that load.
 
-#include "SetupCtrls/DesktopSession_p.h"
 #include "SetupCtrls/MenuCaption.h"
+#include "SetupCtrls/shell/DesktopSession_p.h"
 #include "app/MainForm.h"
 #include "platform/Application.h"
 

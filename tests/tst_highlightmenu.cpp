@@ -1,7 +1,7 @@
 #include "tests/BoardFixture.h"
 #include "tests/BoardHighlightTestAccess.h"
 
-#include "SetupCtrls/HighlightMenu_p.h"
+#include "SetupCtrls/board/HighlightMenu_p.h"
 #include "tests/HighlightMenuTestAccess.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "SetupCtrls/PointerPath_p.h"
+#include "SetupCtrls/board/PointerPath_p.h"
 
 #include <QCursor>
 #include <QSignalSpy>

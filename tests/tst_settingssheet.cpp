@@ -6,14 +6,15 @@
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/SettingsSheet.h"
-#include "SetupCtrls/SheetCommands_p.h"
 #include "SetupCtrls/SheetFile.h"
-#include "SetupCtrls/SheetPainter_p.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/sheet/SheetCommands_p.h"
+#include "SetupCtrls/sheet/SheetPainter_p.h"
 #include "app/MainForm.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "tests/AccessibleControls.h"
 #include "tests/BoardHighlightTestAccess.h"
 #include "tests/FakeSysfs.h"
 #include "tests/FormComponent.h"
@@ -127,6 +128,9 @@ class TestSettingsSheet : public QObject
     }
 
 private slots:
+    // The rings' accessible names are read as they agree with the sheet.
+    void initTestCase() { TAccessibleControls::Install(); }
+
     void init()
     {
         Sysfs = std::make_unique<FakeSysfs>();

@@ -296,10 +296,11 @@ void TestSetupSupporter::menuEntry()
     if (withEntry >= 0) {
         QMenu *menu = window->menuBar()->actions().at(withEntry)->menu();
         QCOMPARE(entries[0]->parent(), menu);
-        // The entry, the settings sheet's two commands and their separator, then Exit.
-        QCOMPARE(menu->actions().size(), 5);
+        // The entry goes first; the settings sheet's commands are the
+        // main-window frame's, not the support component's.
+        QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions().at(0), entries[0]);
-        QCOMPARE(menu->actions().at(4)->text(), QStringLiteral("&Exit"));
+        QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("&Exit"));
         QCOMPARE(entries[0]->text(), QStringLiteral("Display RX-LINE-77(Q)/55Q Cards Installed"));
     }
     // The installed-cards window is built and shown either way.

@@ -2,7 +2,7 @@
 // pixels are those a plain label draws, over whatever lies beneath it, and a
 // new text, font or size is drawn anew.
 
-#include "SetupCtrls/TitleLabel_p.h"
+#include "SetupCtrls/support/TitleLabel_p.h"
 
 #include <QLinearGradient>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // each shipped catalogue loaded: the main window, each setting's popup (all
 // opened), the help, technical-support and installed-cards windows.
 
-#include "SetupCtrls/DesktopSession_p.h"
+#include "SetupCtrls/shell/DesktopSession_p.h"
 #include "app/MainForm.h"
 #include "platform/FontSubstitutes.h"
 #include "tests/TranslationFit.h"

@@ -2,9 +2,9 @@
 // settings changed, into the given folder, for looking at.
 // Usage: settings_sheet FOLDER [pdf|png]
 
-#include "SetupCtrls/SheetCommands_p.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/sheet/SheetCommands_p.h"
 #include "app/MainForm.h"
 #include "platform/Application.h"
 

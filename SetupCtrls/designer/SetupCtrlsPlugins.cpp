@@ -8,6 +8,7 @@
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/access/AccessibleFactory_p.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ TSetupCtrlsPlugins::TSetupCtrlsPlugins(QObject *parent)
 {
     // Loaded, the plugin means a form is being laid out.
     TDesignMode::SetActive(true);
+    // A designer's users read its forms with screen readers too.
+    TAccessibleFactory::Install();
     const TWidgetDescription descriptions[] = {
         {QStringLiteral("TBoardImage"), QStringLiteral("SetupCtrls/BoardImage.h"),
          QStringLiteral(":/designer/BoardImage.png"),

@@ -3,6 +3,7 @@
 // The test links no copy of the library: it sees the components only as
 // Designer does, through their meta-objects.
 
+#include <QAccessible>
 #include <QMenu>
 #include <QPluginLoader>
 #include <QXmlStreamReader>
@@ -90,11 +91,18 @@ void tst_DesignerPlugin::entries_data()
     QTest::addColumn<QSize>("size");
     // One signal the signal/slot editor lists, which reads the meta-object.
     QTest::addColumn<QByteArray>("signal");
-    QTest::newRow("board image") << "TBoardImage" << true << QSize(105, 105) << QByteArray("guideStarted()");
-    QTest::newRow("highlight") << "TBoardHighlight" << false << QSize(65, 65) << QByteArray("clicked()");
-    QTest::newRow("radio panel") << "TRadioPanel" << true << QSize(194, 100) << QByteArray("radioChanged(TTwoJumper*)");
-    QTest::newRow("two-pin jumper") << "TTwoJumper" << false << QSize(34, 18) << QByteArray("closedChanged(bool)");
-    QTest::newRow("three-pin jumper") << "TThreeJumper" << false << QSize(43, 18) << QByteArray("clicked()");
+    // The role the library's description gives, which Qt's own would not.
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("board image") << "TBoardImage" << true << QSize(105, 105) << QByteArray("guideStarted()")
+                                 << QAccessible::Graphic;
+    QTest::newRow("highlight") << "TBoardHighlight" << false << QSize(65, 65) << QByteArray("clicked()")
+                               << QAccessible::Button;
+    QTest::newRow("radio panel") << "TRadioPanel" << true << QSize(194, 100) << QByteArray("radioChanged(TTwoJumper*)")
+                                 << QAccessible::Grouping;
+    QTest::newRow("two-pin jumper") << "TTwoJumper" << false << QSize(34, 18) << QByteArray("closedChanged(bool)")
+                                    << QAccessible::CheckBox;
+    QTest::newRow("three-pin jumper") << "TThreeJumper" << false << QSize(43, 18) << QByteArray("clicked()")
+                                      << QAccessible::Button;
 }
 
 void tst_DesignerPlugin::entries()
@@ -103,6 +111,7 @@ void tst_DesignerPlugin::entries()
     QFETCH(bool, container);
     QFETCH(QSize, size);
     QFETCH(QByteArray, signal);
+    QFETCH(QAccessible::Role, role);
     QCOMPARE(Collection()->customWidgets().size(), 5);
     QDesignerCustomWidgetInterface *entry = Entry(name);
     QVERIFY(entry);
@@ -124,6 +133,11 @@ void tst_DesignerPlugin::entries()
     QCOMPARE(widget->parentWidget(), &parent);
     QCOMPARE(widget->size(), size);
     QVERIFY(widget->metaObject()->indexOfSignal(signal) >= 0);
+    // The plugin installs the library's accessibility factory, as the
+    // program shell does, so a screen reader in Designer reads the form.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), role);
 }
 
 // Designer offers a property as a list of names only when the meta-object
@@ -234,7 +248,7 @@ void tst_DesignerPlugin::boardShowsTheNamedPhotograph()
     form.resize(700, 500);
     QWidget *board = Entry(QStringLiteral("TBoardImage"))->createWidget(&form);
     board->setGeometry(10, 10, 600, 418);
-    QVERIFY(board->setProperty("Picture", QStringLiteral(INCLUDE_ROOT "/resources/card.jpg")));
+    QVERIFY(board->setProperty("Picture", QStringLiteral(CARD_PHOTOGRAPH)));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage face = Grab(board);
