@@ -4,6 +4,7 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PCIForm.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/SettingsSheet.h"
 #include "SetupCtrls/SheetFile.h"
@@ -23,8 +24,10 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -320,10 +323,17 @@ private slots:
     }
 
     // Every title, choice and heading is text in the PDF.
+    // The program names itself as its About box does, in the footer and as
+    // the PDF's creator.
     void pdfTextsCanBeFound()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
+        TProgramInfo program;
+        program.Name = QStringLiteral("rxline-setup");
+        program.DisplayName = QStringLiteral("RX-LINE Setup");
+        program.Version = QStringLiteral("7.8.9");
+        Form->SetProgram(program);
         PickEntry("ClockBox", 1);
         Child<QComboBox>("Slot8Box")->setCurrentIndex(0);
         QTemporaryDir folder;
@@ -333,10 +343,29 @@ private slots:
         for (const char *expected :
              {"RX-LINE-77(Q)/55Q jumper settings", "Interrupt Enable", "Disabled", "JP1 and JP2: no cap",
               "Buffer Enabling", "Always Enabled", "JP3: cap on the two pins toward BEN", "TST", "BEN", "IEN",
-              "Installed cards", "Base Address: 0300"})
+              "Installed cards", "Base Address: 0300", "RX-LINE Setup 7.8.9"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
-        QVERIFY(text.contains(QCoreApplication::applicationName()));
         QVERIFY(Messages.isEmpty());
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {fileName});
+        QVERIFY(pdfinfo.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(pdfinfo.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Creator: +RX-LINE Setup 7.8.9\n"))));
+    }
+
+    // Without a card the sheet says so as the installed-cards window does.
+    void noCardReadsAsTheInstalledCardsWindow()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const FakeSysfs noCard;
+        TMainForm form;
+        form.SetSup->CreateSupportWindows();
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath(QStringLiteral("sheet.pdf"));
+        QVERIFY(form.findChild<TSheetCommands *>()->SaveTo(fileName));
+        QCOMPARE(form.SetSup->PCIForm()->PCIMemo()->toPlainText(), QStringLiteral("No Card Found"));
+        QVERIFY(PdfText(fileName).contains(QStringLiteral("Installed cards No Card Found")));
     }
 
     // A printer gets the same page; one that writes PDF shows its texts.

@@ -1,9 +1,9 @@
 #include "SetupCtrls/RadioPanel.h"
 
 #include "SetupCtrls/DesignMode_p.h"
-#include "SetupCtrls/settings/PanelSetting_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/settings/PanelSetting_p.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 

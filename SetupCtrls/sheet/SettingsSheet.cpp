@@ -60,8 +60,13 @@ QStringList ChoiceOf(const TRadioPanel *panel, const QList<const QComboBox *> &r
     return choice.isEmpty() ? QStringList() : QStringList(choice);
 }
 
-QString ProgramNameAndVersion()
+// The main-window frame names its program as the About box does; a window
+// without one goes by the application's name.
+QString ProgramNameAndVersion(const QWidget *mainWindow)
 {
+    const QString title = mainWindow->property("ProgramTitle").toString();
+    if (!title.isEmpty())
+        return title;
     const QString version = QCoreApplication::applicationVersion();
     return version.isEmpty() ? QCoreApplication::applicationName()
                              : QCoreApplication::applicationName() + QLatin1Char(' ') + version;
@@ -73,7 +78,7 @@ TSettingsSheet::TSettingsSheet(QWidget *mainWindow, const TSetupSupporter &suppo
     : FTaken(QDateTime::currentDateTime())
     , FBoard(FindBoard(mainWindow))
     , FListsCards(supporter.PCIForm() != nullptr)
-    , FFooter(ProgramNameAndVersion())
+    , FFooter(ProgramNameAndVersion(mainWindow))
 {
     //: The settings sheet's heading. %1 is the name of the card family, such as "RX-LINE-77(Q)/55Q".
     FHeading = tr("%1 jumper settings").arg(supporter.CardName());

@@ -69,7 +69,9 @@ public:
     /// The installed cards as the installed-cards window lists them, each as
     /// its lines joined by "\n"; empty when none was found.
     const QStringList &Cards() const { return FCards; }
-    /// The program's name and version.
+    /// The program's name and version as its About box names them, from
+    /// the main window's ProgramTitle (TSetupMainForm); the application's
+    /// name and version for a window without one.
     const QString &Footer() const { return FFooter; }
 
 private:

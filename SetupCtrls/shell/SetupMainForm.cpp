@@ -44,6 +44,13 @@ void TSetupMainForm::SetProgram(const TProgramInfo &program)
     NameAboutEntry();
 }
 
+QString TSetupMainForm::ProgramTitle() const
+{
+    if (FProgram.DisplayName.isEmpty())
+        return QString();
+    return TProgramInfo::Translated(FProgram.DisplayName) + QLatin1Char(' ') + FProgram.Version;
+}
+
 void TSetupMainForm::SettleFrame(const TFrame &frame)
 {
     FBoard = frame.Board;

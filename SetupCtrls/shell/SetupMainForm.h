@@ -21,6 +21,10 @@ class TBoardImage;
 class TSetupMainForm : public QMainWindow
 {
     Q_OBJECT
+    /// The program's name as people read it and its version, as the About box
+    /// names them ("RX-LINE Setup 1.0.0"); empty before SetProgram().  The
+    /// settings sheet's footer reads it.
+    Q_PROPERTY(QString ProgramTitle READ ProgramTitle)
 
 public:
     /// The parts of the card's layout the frame works with; none may be null.
@@ -47,6 +51,8 @@ public:
     const TProgramInfo &Program() const { return FProgram; }
     /// Sets Program().
     void SetProgram(const TProgramInfo &program);
+    /// The program's name, translated, and its version.
+    QString ProgramTitle() const;
 
     /// The creation handler: the support component builds its windows at the
     /// first idle moment after the photograph's first paint.
