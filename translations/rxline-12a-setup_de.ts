@@ -4,7 +4,7 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../SetupCtrls/AboutBox.cpp" line="+11"/>
+        <location filename="../SetupCtrls/shell/AboutBox.cpp" line="+11"/>
         <source>About %1</source>
         <extracomment>Title of the About box; %1 is the program&apos;s name, such as &quot;RX-LINE Setup&quot;.</extracomment>
         <translation>Über %1</translation>
@@ -28,34 +28,28 @@
 <context>
     <name>TBoardHighlight</name>
     <message>
-        <location filename="../SetupCtrls/BoardHighlightAccessible.cpp" line="+30"/>
+        <location filename="../SetupCtrls/access/BoardHighlightAccessible.cpp" line="+54"/>
         <source>opens a window</source>
         <extracomment>Said by a screen reader of a ring whose popup holds no setting.</extracomment>
         <translation>öffnet ein Fenster</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-18"/>
         <source>Setting</source>
         <extracomment>A screen reader&apos;s name for a ring over the photograph whose setting has no name.</extracomment>
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1, %2</source>
         <extracomment>How a screen reader joins what it says of a ring: its title, then the jumper&apos;s name, then the chosen setting.</extracomment>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>%1 %2</source>
-        <extracomment>A drawing&apos;s name and position, as in &quot;TST/BEN jumper on TST&quot;.</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>TBoardImage</name>
     <message>
-        <location filename="../SetupCtrls/BoardImageAccessible.cpp" line="+13"/>
+        <location filename="../SetupCtrls/access/BoardImageAccessible.cpp" line="+13"/>
         <source>Photograph of the card</source>
         <translation>Foto der Karte</translation>
     </message>
@@ -63,7 +57,7 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <location filename="../SetupCtrls/CommandLine.cpp" line="+6"/>
+        <location filename="../SetupCtrls/shell/CommandLine.cpp" line="+6"/>
         <source>Shows this help and ends.</source>
         <translation>Zeigt diese Hilfe und endet.</translation>
     </message>
@@ -127,7 +121,7 @@
 <context>
     <name>TDesktopSession</name>
     <message>
-        <location filename="../SetupCtrls/DesktopSession.cpp" line="+23"/>
+        <location filename="../SetupCtrls/shell/DesktopSession.cpp" line="+23"/>
         <source>%1: running on Wayland without an X display; the compositor may place the windows itself, so a popup may not stand beside its ring.
 </source>
         <extracomment>Printed on standard error at start under a Wayland session without X. %1 is the program&apos;s command name; keep it first.</extracomment>
@@ -138,7 +132,7 @@
 <context>
     <name>THelpForm</name>
     <message>
-        <location filename="../SetupCtrls/HelpForm.cpp" line="+81"/>
+        <location filename="../SetupCtrls/support/HelpForm.cpp" line="+81"/>
         <source>Instructions for Settings utility</source>
         <extracomment>Title of the help window.</extracomment>
         <translation>Anleitung zum Einstellprogramm</translation>
@@ -218,10 +212,34 @@
 <context>
     <name>TJumperControl</name>
     <message>
-        <location filename="../SetupCtrls/JumperAccessible.cpp" line="+54"/>
+        <location filename="../SetupCtrls/access/JumperAccessible.cpp" line="+33"/>
         <source>%1 jumper</source>
         <extracomment>A screen reader&apos;s name for a jumper drawing. %1 is the labels of its positions joined by slashes, such as &quot;TST/BEN&quot;.</extracomment>
         <translation>Jumper %1</translation>
+    </message>
+    <message>
+        <location filename="../SetupCtrls/settings/JumperControl.cpp" line="+33"/>
+        <source>Jumper</source>
+        <extracomment>Stands for the jumper&apos;s name on the card where it has none, as in &quot;Jumper: no cap&quot;.</extracomment>
+        <translation>Jumper</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last two names of jumpers on the card, as in &quot;JP1 and JP2&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of jumpers on the card before the last two, as in &quot;JP1, JP2 and JP3&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>%1: no cap</source>
+        <extracomment>Where the cap goes on the card: nowhere. %1 names the jumpers, as in &quot;JP1 and JP2: no cap&quot;.</extracomment>
+        <translation>%1: kein Jumper gesteckt</translation>
     </message>
 </context>
 <context>
@@ -233,19 +251,19 @@
         <translation>Einrichtung</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Input Range</source>
         <extracomment>A setting&apos;s name: the caption of its popup and its entry in the menu bar&apos;s setting menus.</extracomment>
         <translation>&amp;Eingangsbereich</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Channel Calibration</source>
         <extracomment>A setting&apos;s name: the caption of its popup and its entry in the menu bar&apos;s setting menus.</extracomment>
         <translation>&amp;Kanalkalibrierung</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+5"/>
         <source>&amp;Analog Inputs</source>
         <extracomment>A setting&apos;s name: the caption of its popup and its entry in the menu bar&apos;s setting menus.</extracomment>
@@ -263,7 +281,7 @@
         <translation>Mit dem Jumper in der Position BIP misst jeder Eingang -5 V bis +5 V, in der Position UNI 0 V bis 10 V. Kalibrieren Sie die Kanäle nach einer Änderung erneut.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>BIP</source>
         <extracomment>Label printed on the card beside the jumper&apos;s pins; keep it as printed.</extracomment>
         <translation>BIP</translation>
@@ -311,11 +329,13 @@
     <message>
         <location line="+6"/>
         <source>&amp;File</source>
+        <extracomment>Menu of the main window: the settings sheet, the installed cards and Exit.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
+        <extracomment>Menu of the main window: help, technical support and About.</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
@@ -335,7 +355,7 @@
         <translation>&amp;Technischer Support</translation>
     </message>
     <message>
-        <location filename="../cards/rxline-12a/MainForm.cpp" line="+101"/>
+        <location filename="../cards/rxline-12a/MainForm.cpp" line="+77"/>
         <source>No card is read: the channels come from a simulated converter.</source>
         <extracomment>Status bar: this program never reads a real card; its calibration readings are made up by a stand-in for the card&apos;s A/D converter.</extracomment>
         <translation>Es wird keine Karte gelesen: Die Kanäle kommen von einem simulierten Wandler.</translation>
@@ -344,7 +364,7 @@
 <context>
     <name>TMenuCaption</name>
     <message>
-        <location filename="../SetupCtrls/MenuCaption.cpp" line="+5"/>
+        <location filename="../SetupCtrls/MenuCaption.cpp" line="+26"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -372,7 +392,7 @@
 <context>
     <name>TPCIForm</name>
     <message>
-        <location filename="../SetupCtrls/PCIForm.cpp" line="+11"/>
+        <location filename="../SetupCtrls/support/PCIForm.cpp" line="+11"/>
         <source>%1 Cards installed</source>
         <extracomment>Title of the window that lists the installed cards. %1 is the name of the card family.</extracomment>
         <translation>Installierte %1-Karten</translation>
@@ -384,7 +404,7 @@
         <translation>Installierte Karten</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>No Card Found</source>
         <extracomment>The list of installed cards when the driver library reports none.</extracomment>
         <translation>Keine Karte gefunden</translation>
@@ -393,7 +413,7 @@
 <context>
     <name>TPopupForm</name>
     <message>
-        <location filename="../SetupCtrls/PopupForm.cpp" line="+159"/>
+        <location filename="../SetupCtrls/board/PopupForm.cpp" line="+156"/>
         <source>Previous</source>
         <extracomment>Popup button, 58 pixels wide: opens the popup of the setting before this one.</extracomment>
         <translation>Zurück</translation>
@@ -439,16 +459,25 @@
 <context>
     <name>TRadioPanel</name>
     <message>
-        <location filename="../SetupCtrls/ChoiceListAccessible.cpp" line="+36"/>
+        <location filename="../SetupCtrls/access/ChoiceListAccessible.cpp" line="+36"/>
         <source>%1, %2</source>
         <extracomment>What a screen reader says of a list: the setting, then its chosen entry, as in &quot;Buffer Enabling, Always Enabled&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
 </context>
 <context>
+    <name>TSettingsSheet</name>
+    <message>
+        <location filename="../SetupCtrls/sheet/SettingsSheet.cpp" line="+84"/>
+        <source>%1 jumper settings</source>
+        <extracomment>The settings sheet&apos;s heading. %1 is the name of the card family, such as &quot;RX-LINE-77(Q)/55Q&quot;.</extracomment>
+        <translation>Jumper-Einstellungen für %1</translation>
+    </message>
+</context>
+<context>
     <name>TSetupMainForm</name>
     <message>
-        <location filename="../SetupCtrls/SetupMainForm.cpp" line="+75"/>
+        <location filename="../SetupCtrls/shell/SetupMainForm.cpp" line="+117"/>
         <source>&amp;About %1</source>
         <extracomment>Help menu entry; %1 is the program&apos;s name, such as &quot;RX-LINE Setup&quot;.</extracomment>
         <translation>&amp;Über %1</translation>
@@ -457,7 +486,7 @@
 <context>
     <name>TSetupSupporter</name>
     <message>
-        <location filename="../SetupCtrls/SetupSupporter.cpp" line="+138"/>
+        <location filename="../SetupCtrls/support/SetupSupporter.cpp" line="+135"/>
         <source>%1 Series Settings Program</source>
         <extracomment>The main window&apos;s heading. %1 is the name of the card family.</extracomment>
         <translation>Einstellprogramm für die Serie %1</translation>
@@ -544,7 +573,7 @@
 <context>
     <name>TSheetCommands</name>
     <message>
-        <location filename="../SetupCtrls/SheetCommands.cpp" line="+50"/>
+        <location filename="../SetupCtrls/sheet/SheetCommands.cpp" line="+50"/>
         <source>&amp;Print Settings Sheet…</source>
         <extracomment>File menu entry. The settings sheet is one page listing every setting with its chosen entry and the drawing of its jumper.</extracomment>
         <translation>Einstellungsblatt &amp;drucken…</translation>
@@ -597,7 +626,7 @@
 <context>
     <name>TSheetFile</name>
     <message>
-        <location filename="../SetupCtrls/SheetFile.cpp" line="+59"/>
+        <location filename="../SetupCtrls/sheet/SheetFile.cpp" line="+59"/>
         <source>The name must end in .pdf for a PDF document or .png for a PNG image.</source>
         <extracomment>Why a settings sheet was not saved; shown below the line naming the file.</extracomment>
         <translation>Der Name muss für ein PDF-Dokument auf .pdf enden, für ein PNG-Bild auf .png.</translation>
@@ -626,19 +655,7 @@
 <context>
     <name>TSheetPainter</name>
     <message>
-        <location filename="../SetupCtrls/SheetPainter.cpp" line="+191"/>
-        <source>—</source>
-        <extracomment>Stands in a settings sheet for a setting with no list or nothing chosen in it.</extracomment>
-        <translation>—</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>No card found</source>
-        <extracomment>On the settings sheet, in place of the list of installed cards.</extracomment>
-        <translation>Keine Karte gefunden</translation>
-    </message>
-    <message>
-        <location line="+76"/>
+        <location filename="../SetupCtrls/sheet/SheetPainter.cpp" line="+303"/>
         <source>No.</source>
         <extracomment>Column heading of the settings sheet: the number of each setting, as on the photograph.</extracomment>
         <translation>Nr.</translation>
@@ -662,7 +679,7 @@
         <translation>Jumper</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+71"/>
         <source>Installed cards</source>
         <extracomment>Heading of the list of installed cards on the settings sheet.</extracomment>
         <translation>Installierte Karten</translation>
@@ -671,7 +688,7 @@
 <context>
     <name>TSupportForm</name>
     <message>
-        <location filename="../SetupCtrls/SupportForm.cpp" line="+78"/>
+        <location filename="../SetupCtrls/support/SupportForm.cpp" line="+75"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -679,7 +696,7 @@
 <context>
     <name>TTechForm</name>
     <message>
-        <location filename="../SetupCtrls/TechForm.cpp" line="+9"/>
+        <location filename="../SetupCtrls/support/TechForm.cpp" line="+9"/>
         <source>Technical Support</source>
         <translation>Technischer Support</translation>
     </message>
@@ -705,7 +722,7 @@
 <context>
     <name>TThreeJumper</name>
     <message>
-        <location filename="../SetupCtrls/ThreeJumperAccessible.cpp" line="+37"/>
+        <location filename="../SetupCtrls/access/ThreeJumperAccessible.cpp" line="+18"/>
         <source>Three-pin jumper</source>
         <translation>Dreipoliger Jumper</translation>
     </message>
@@ -732,11 +749,29 @@
         <source>on pins 2 and 3</source>
         <translation>auf Pins 2 und 3</translation>
     </message>
+    <message>
+        <location filename="../SetupCtrls/settings/ThreeJumper.cpp" line="+80"/>
+        <source>%1: cap on the two pins toward %2</source>
+        <extracomment>Where the cap goes on the card. %1 names the jumpers, %2 is the label printed at the end the cap covers, as in &quot;JP3: cap on the two pins toward BEN&quot;.</extracomment>
+        <translation>%1: Jumper auf die beiden Pins bei %2 gesteckt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: cap on pins 1 and 2</source>
+        <extracomment>Where the cap goes on a card that prints no labels beside the jumper&apos;s pins.</extracomment>
+        <translation>%1: Jumper auf Pins 1 und 2 gesteckt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: cap on pins 2 and 3</source>
+        <extracomment>Where the cap goes on a card that prints no labels beside the jumper&apos;s pins.</extracomment>
+        <translation>%1: Jumper auf Pins 2 und 3 gesteckt</translation>
+    </message>
 </context>
 <context>
     <name>TTwoJumper</name>
     <message>
-        <location filename="../SetupCtrls/TwoJumperAccessible.cpp" line="+24"/>
+        <location filename="../SetupCtrls/access/TwoJumperAccessible.cpp" line="+24"/>
         <source>installed</source>
         <extracomment>A two-pin jumper with its cap on, as in &quot;IEN jumper installed&quot;.</extracomment>
         <translation>gesteckt</translation>
@@ -751,6 +786,12 @@
         <location line="+5"/>
         <source>Two-pin jumper</source>
         <translation>Zweipoliger Jumper</translation>
+    </message>
+    <message>
+        <location filename="../SetupCtrls/settings/TwoJumper.cpp" line="+42"/>
+        <source>%1: cap on both pins</source>
+        <extracomment>Where the cap goes on the card. %1 names the jumpers, as in &quot;JP1: cap on both pins&quot;.</extracomment>
+        <translation>%1: Jumper auf beide Pins gesteckt</translation>
     </message>
 </context>
 </TS>
