@@ -64,7 +64,7 @@ QStringList ChoiceOf(const TRadioPanel *panel, const QList<const QComboBox *> &r
 // without one goes by the application's name.
 QString ProgramNameAndVersion(const QWidget *mainWindow)
 {
-    const QString title = mainWindow->property("ProgramTitle").toString();
+    QString title = mainWindow->property("ProgramTitle").toString();
     if (!title.isEmpty())
         return title;
     const QString version = QCoreApplication::applicationVersion();
