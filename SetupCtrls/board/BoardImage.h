@@ -32,9 +32,9 @@ class TBoardImage : public QWidget
     Q_MOC_INCLUDE("SetupCtrls/BoardHighlight.h")
     Q_MOC_INCLUDE(<QMenuBar>)
     /// The highlight at which the guided tour starts, by its object name: a
-    /// plain reference, never owned or cleared, looked up in the board's
-    /// window once the form is complete (see SetFirstName()).  Empty when
-    /// new: the tour then opens nothing.
+    /// plain reference, never owned, null once its ring is gone, looked up
+    /// in the board's window once the form is complete (see SetFirstName()).
+    /// Empty when new: the tour then opens nothing.
     Q_PROPERTY(QString First READ FirstName WRITE SetFirstName)
     /// The main menu the highlights on this board add their entries to, by
     /// its object name, looked up as First is.  Empty when new.
@@ -109,7 +109,8 @@ public:
     /// HighDensityPicture() from the file of that name with "@2x" before its
     /// extension, emptied when there is none.  A file that cannot be read
     /// empties Picture() and is said once on standard error; an empty name
-    /// empties both.
+    /// empties both.  A form being laid out in a designer is read at the
+    /// board's first paint, once Designer has loaded the form's resource files.
     void SetPictureName(const QString &value);
     /// Sets CenterOnForm().
     void SetCenterOnForm(bool value) { FCenterOnForm = value; }

@@ -183,8 +183,9 @@ protected:
     void childEvent(QChildEvent *event) override;
 
 private:
-    // The popup takes the panel in, the highlight gives it the popup's first
-    // focus, and a two-pin jumper asks for the radio rule; tests reach them too.
+    // The popup takes the panel in, the highlight links itself and gives the
+    // panel the popup's first focus, and a two-pin jumper asks for the radio
+    // rule; tests reach them too.
     friend class TPopupForm;
     friend class TBoardHighlight;
     friend class TTwoJumper;
