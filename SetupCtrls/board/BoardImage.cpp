@@ -2,8 +2,8 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/DesignMode_p.h"
-#include "SetupCtrls/board/FormReference_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
+#include "SetupCtrls/board/FormReference_p.h"
 #include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/MaximisedPlace.h"
