@@ -73,8 +73,12 @@ install(TARGETS SetupCtrls platform tellux_binding EXPORT SetupCtrlsTargets
         ARCHIVE DESTINATION ${RXLINE_LIBDIR} COMPONENT Development)
 install(EXPORT SetupCtrlsTargets NAMESPACE SetupCtrls:: DESTINATION ${package_dir} COMPONENT Development)
 
+# The library's compiled catalogues (cmake/Translations.cmake), which the
+# package's setupctrls_install_translations installs beside a program's own.
+set(SETUPCTRLS_TRANSLATIONS_DIR ${CMAKE_INSTALL_DATADIR}/${SETUPCTRLS_TRANSLATIONS_SHARE})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/SetupCtrlsConfig.cmake.in
-  ${CMAKE_BINARY_DIR}/package/SetupCtrlsConfig.cmake INSTALL_DESTINATION ${package_dir})
+  ${CMAKE_BINARY_DIR}/package/SetupCtrlsConfig.cmake INSTALL_DESTINATION ${package_dir}
+  PATH_VARS SETUPCTRLS_TRANSLATIONS_DIR)
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/package/SetupCtrlsConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/package/SetupCtrlsConfig.cmake

@@ -215,12 +215,16 @@ private slots:
         QTemporaryDir planted;
         const QString catalogue = QStringLiteral(TEST_CATALOGUE_DIR "/tst_desktopsession_de.qm");
         const QString program = QStringLiteral("unshipped-setup");
-        for (const QString &pattern :
-             {QStringLiteral("%1_de.qm"), QStringLiteral("%1/translations/%1_de.qm"),
-              QStringLiteral("share/%1/translations/%1_de.qm"), QStringLiteral("translations/%1_de.qm")}) {
-            const QString place = pattern.arg(program);
-            QVERIFY(QDir(planted.path()).mkpath(QFileInfo(planted.filePath(place)).path()));
-            QVERIFY(QFile::copy(catalogue, planted.filePath(place)));
+        // The program's own catalogue and the library's, each under every
+        // name the program could look for.
+        for (const QString &name : {program, QStringLiteral("setupctrls")}) {
+            for (const QString &within : {QString(), program + QStringLiteral("/translations/"),
+                                          QStringLiteral("share/") + program + QStringLiteral("/translations/"),
+                                          QStringLiteral("translations/")}) {
+                const QString place = within + name + QStringLiteral("_de.qm");
+                QVERIFY(QDir(planted.path()).mkpath(QFileInfo(planted.filePath(place)).path()));
+                QVERIFY(QFile::copy(catalogue, planted.filePath(place)));
+            }
         }
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(planted.path()));
@@ -247,6 +251,57 @@ private slots:
         QFETCH(QString, program);
         QVERIFY(TDesktopSession::LoadCatalogues(QLocale(QLocale::German), program));
         QCOMPARE(TMenuCaption::Text(TMenuCaption::File), QStringLiteral("&Datei"));
+    }
+
+    // The library's catalogue and the program's own load apart: one that is
+    // missing or damaged leaves its texts English and the other's German, and
+    // only a damaged one is worth a line.  The program here is one of the
+    // build tree's share/ beside the test, made up for each case.
+    void libraryAndProgramCataloguesLoadApart_data()
+    {
+        QTest::addColumn<QByteArray>("library"); // "shipped", "missing" or "damaged"
+        QTest::addColumn<QByteArray>("own");
+        QTest::newRow("both") << QByteArray("shipped") << QByteArray("shipped");
+        QTest::newRow("program's own missing") << QByteArray("shipped") << QByteArray("missing");
+        QTest::newRow("program's own damaged") << QByteArray("shipped") << QByteArray("damaged");
+        QTest::newRow("library's missing") << QByteArray("missing") << QByteArray("shipped");
+        QTest::newRow("library's damaged") << QByteArray("damaged") << QByteArray("shipped");
+        QTest::newRow("neither") << QByteArray("missing") << QByteArray("missing");
+    }
+
+    void libraryAndProgramCataloguesLoadApart()
+    {
+        QFETCH(QByteArray, library);
+        QFETCH(QByteArray, own);
+        const QString shipped = TDesktopSession::DataFolder() + QStringLiteral("/rxline-setup/translations/");
+        QTemporaryDir share(TDesktopSession::DataFolder() + QStringLiteral("/made-up-setup-XXXXXX"));
+        QVERIFY(share.isValid());
+        const QString program = QFileInfo(share.path()).fileName();
+        QVERIFY(QDir(share.path()).mkdir(QStringLiteral("translations")));
+        const QString folder = share.filePath(QStringLiteral("translations/"));
+        const auto place = [&](const QByteArray &state, const QString &from, const QString &name) {
+            if (state == "shipped")
+                return QFile::copy(shipped + from, folder + name);
+            if (state == "damaged") {
+                QFile file(folder + name);
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression(QStringLiteral("the translation .*/%1 cannot be "
+                                                                       "read; the texts stay in English.$")
+                                                            .arg(QRegularExpression::escape(name))));
+                return file.open(QIODevice::WriteOnly) && file.write("<TS>no compiled catalogue</TS>") > 0;
+            }
+            return true;
+        };
+        QVERIFY(place(library, QStringLiteral("setupctrls_de.qm"), QStringLiteral("setupctrls_de.qm")));
+        QVERIFY(place(own, QStringLiteral("rxline-setup_de.qm"), program + QStringLiteral("_de.qm")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+
+        const bool loaded = TDesktopSession::LoadCatalogues(QLocale(QLocale::German), program);
+        QCOMPARE(loaded, library == "shipped" || own == "shipped");
+        QCOMPARE(TMenuCaption::Text(TMenuCaption::File),
+                 library == "shipped" ? QStringLiteral("&Datei") : QStringLiteral("&File"));
+        QCOMPARE(QCoreApplication::translate("CardDescription", "Digital I/O Card"),
+                 own == "shipped" ? QStringLiteral("Digitale E/A-Karte") : QStringLiteral("Digital I/O Card"));
     }
 
     void iconFromRenderingsThatLoad()

@@ -14,7 +14,7 @@ struct TWidgetDescription {
     QString IconFile;
     QString ToolTip;
     bool Container = false;
-    std::function<QWidget *(QWidget *Parent)> Create;
+    std::function<QWidget *(QWidget *parent)> Create;
 };
 
 class TWidgetPlugin : public QObject, public QDesignerCustomWidgetInterface
@@ -36,7 +36,7 @@ public:
     bool isContainer() const override;
     QWidget *createWidget(QWidget *parent) override;
     bool isInitialized() const override;
-    void initialize(QDesignerFormEditorInterface *Core) override;
+    void initialize(QDesignerFormEditorInterface *core) override;
     QString domXml() const override;
 
 private:

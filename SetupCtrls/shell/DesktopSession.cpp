@@ -88,11 +88,16 @@ QByteArray TDesktopSession::ChoosePlatform(const QByteArray &requested, bool has
     return {};
 }
 
-// Qt's own texts, such as the message boxes' buttons, follow only when the
-// program's are translated too, so a window never mixes two languages.
+// The library's catalogue goes in first: a translator installed later is
+// asked first, so a program's own catalogue may word a library text its own
+// way.  Qt's own texts, such as the message boxes' buttons, follow only when
+// ours are translated too, so English texts never get translated buttons.
 bool TDesktopSession::LoadCatalogues(const QLocale &locale, const QString &program)
 {
-    if (!LoadTranslation(locale, program, DataFolder() + QLatin1Char('/') + program + QStringLiteral("/translations")))
+    const QString folder = DataFolder() + QLatin1Char('/') + program + QStringLiteral("/translations");
+    const bool library = LoadTranslation(locale, QStringLiteral("setupctrls"), folder);
+    const bool own = LoadTranslation(locale, program, folder);
+    if (!library && !own)
         return false;
     LoadTranslation(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return true;

@@ -25,7 +25,7 @@ public:
     /// XDisplayNamed says that the command line names an X display.
     static void Prepare(const TProgramInfo &program, bool xDisplayNamed);
     /// Right after the application object exists: passes on Qt's messages
-    /// held back while the display opened, loads Program's translation, says
+    /// held back while the display opened, loads Program's translations, says
     /// once when the windows cannot be placed, and sets the window icon and
     /// the desktop file name.
     static void Settle(const TProgramInfo &program);
@@ -37,9 +37,10 @@ public:
     /// XWayland provides in a Wayland session, goes first.
     static QByteArray ChoosePlatform(const QByteArray &requested, bool hasWayland, bool hasX);
 
-    /// Installs Program's catalogue for Locale from share/<Program>/translations
-    /// beside the program's bin/ and, only when that one loads, Qt's own;
-    /// true when Program's loaded.
+    /// Installs the library's catalogue setupctrls and then Program's own for
+    /// Locale, both from share/<Program>/translations beside the program's
+    /// bin/, and, only when one of them loads, Qt's own; true when one of
+    /// them loaded.
     static bool LoadCatalogues(const QLocale &locale, const QString &program);
     /// Installs the catalogue Name_<language>.qm for Locale from Folder, an
     /// absolute path; a relative or empty Folder (which would name the

@@ -40,7 +40,7 @@ for size in 16 24 32 48 64 128 256; do
 done
 for file in icons/hicolor/scalable/apps/rxline-setup.svg man/man1/rxline-setup.1.gz \
             doc/rxline-setup/copyright doc/rxline-setup/changelog.gz \
-            rxline-setup/translations/rxline-setup_de.qm; do
+            rxline-setup/translations/rxline-setup_de.qm rxline-setup/translations/setupctrls_de.qm; do
   [ -f "$share/$file" ] || fail "package lacks /usr/share/$file"
 done
 

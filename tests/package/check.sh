@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a packager would, then builds
-# one project of tests/package/ against it with find_package(SetupCtrls).
+# one project of tests/package/ against it with find_package(SetupCtrls); the
+# second card's program is installed too, with the library's catalogues.
 # Usage: check.sh headers|rxline-12a BUILD_DIR SOURCE_DIR
 set -euo pipefail
 project=$1
@@ -34,3 +35,13 @@ cmake -S "$source/tests/package/$project" -B "$work/build" -G Ninja -DCMAKE_BUIL
   exit 1
 }
 nice cmake --build "$work/build"
+if [ "$project" = rxline-12a ]; then
+  cmake --install "$work/build" --prefix "$work/card-prefix" >/dev/null
+  for catalogue in "$work"/prefix/share/SetupCtrls/translations/setupctrls_*.qm; do
+    installed=$work/card-prefix/share/rxline-12a-setup/translations/${catalogue##*/}
+    cmp -s "$catalogue" "$installed" || {
+      echo "FAIL: the library's catalogue ${catalogue##*/} is not installed beside the program's" >&2
+      exit 1
+    }
+  done
+fi
