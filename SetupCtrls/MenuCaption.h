@@ -1,13 +1,16 @@
 #pragma once
-// Captions of the menu items that other parts find by caption: the main
-// window's "&File" and "&Help" and the highlights' categories.  Whoever makes
-// such an item and whoever looks for it both read the caption here, in one
-// translation context, so a loaded translation changes both alike and the
-// lookups still meet.
+// The menus that other parts find: the main window's "&File" and "&Help" and
+// the highlights' categories.  A menu is found by the mark its maker or the
+// main-window frame gives it, whatever the program's catalogue or the
+// library's makes of its caption; a menu without a mark is found by its
+// caption, in English or as the library's catalogue translates it.
 
 #include <QString>
 
-/// The captions of the menus that are found by caption, in one translation context.
+class QMenu;
+class QMenuBar;
+
+/// The captions and marks of the menus that are found by other parts.
 class TMenuCaption
 {
 public:
@@ -22,7 +25,15 @@ public:
     /// "&Options", the menu of the blue rings.
     static const char *const Options;
 
-    /// Source, one of the captions above, in the language of the loaded
-    /// translation; English when none is loaded.
+    /// Source, one of the captions above, in the language of the library's
+    /// loaded translation; English when none is loaded.
     static QString Text(const char *source);
+
+    /// Marks Menu as the one Source, one of the captions above, stands for,
+    /// whatever its caption.
+    static void Mark(QMenu *menu, const char *source);
+    /// The first top-level menu of Bar marked as Source; without one, the
+    /// first unmarked one captioned Source in English or as Text() gives
+    /// it; null when there is neither.
+    static QMenu *Find(const QMenuBar *bar, const char *source);
 };

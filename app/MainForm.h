@@ -1,6 +1,8 @@
 #pragma once
 // The program's one main window: the card photograph with its rings, the
 // radio panels of the card's options, the menu and the support component.
+// The form declares the settings and the references between its components;
+// the library keeps each list and its drawing in step.
 
 #include "SetupCtrls/SetupMainForm.h"
 
@@ -20,21 +22,11 @@ public:
 
     Ui::TMainForm *Form() const { return FUi.get(); }
 
-    // Each drop-down list and its jumper drawing follow each other.
-    void ClockBoxChange(QObject *sender);
-    void ClockJumperClick(QObject *sender);
-    void BENPanelEnter(QObject *sender);
-    void Slot8BoxChange(QObject *sender);
-    void Slot8JumperClick(QObject *sender);
-    void IENPanelEnter(QObject *sender);
-
     QString SetSupGetCardString(QObject *sender, std::int32_t cardIndex);
 
 private:
     void LoadLayout();
-    void LoadReferences();
     void LoadSupporter();
-    void ConnectEvents();
 
     std::unique_ptr<Ui::TMainForm> FUi;
 };

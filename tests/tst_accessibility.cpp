@@ -173,21 +173,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
 
-        const QString benLines = QStringLiteral("If the TST/BEN jumper is installed in the BEN position");
-        const QString ienLines = QStringLiteral("To enable user interrupts on port C, install this jumper.");
         QTest::newRow("photograph") << "BoardImage1" << int(QAccessible::Graphic)
                                     << "Photograph of the RX-LINE-77(Q)/55Q card" << QString();
-        // The lists choose nothing until their popups first open: the rings
-        // say what the drawings show.
+        // Before their popups first open, the lists show no entry; the rings
+        // say the entry each drawing stands for, and where the cap goes on
+        // their own jumper.  A drawing says it for every jumper of its setting.
         QTest::newRow("first IEN ring") << "IENHighlight1" << int(QAccessible::Button)
-                                        << "Interrupt Enable, JP1, IEN jumper not installed" << ienLines;
+                                        << "Interrupt Enable, JP1, Disabled"
+                                        << "JP1: no cap";
         QTest::newRow("second IEN ring") << "IENHighlight2" << int(QAccessible::Button)
-                                         << "Interrupt Enable, JP2, IEN jumper not installed" << ienLines;
+                                         << "Interrupt Enable, JP2, Disabled"
+                                         << "JP2: no cap";
         QTest::newRow("BEN ring") << "BENHighlight" << int(QAccessible::Button)
-                                  << "Buffer Enabling, JP3, TST/BEN jumper on TST" << benLines;
-        QTest::newRow("two-pin drawing") << "Slot8Jumper" << int(QAccessible::CheckBox) << "IEN jumper" << QString();
+                                  << "Buffer Enabling, JP3, Software Tristated"
+                                  << "JP3: cap on the two pins toward TST";
+        QTest::newRow("two-pin drawing") << "Slot8Jumper" << int(QAccessible::CheckBox) << "IEN jumper"
+                                         << "JP1 and JP2: no cap";
         QTest::newRow("three-pin drawing") << "ClockJumper" << int(QAccessible::Button) << "TST/BEN jumper"
-                                           << "on TST";
+                                           << "JP3: cap on the two pins toward TST";
     }
 
     void namesRolesAndDescriptions()
@@ -199,8 +202,7 @@ private slots:
         QAccessibleInterface *accessible = Accessible(Child<QWidget>(qPrintable(component)));
         QCOMPARE(int(accessible->role()), role);
         QCOMPARE(accessible->text(QAccessible::Name), name);
-        QVERIFY2(accessible->text(QAccessible::Description).startsWith(description),
-                 qPrintable(accessible->text(QAccessible::Description)));
+        QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
     // The popup restacks the rings of its group; the tree keeps the layout's order.
@@ -224,13 +226,7 @@ private slots:
     {
         auto *first = Child<TBoardHighlight>("IENHighlight1");
         auto *second = Child<TBoardHighlight>("IENHighlight2");
-        auto *panel = Child<TRadioPanel>("IENPanel");
-        int enters = 0;
-        const TNotifyEvent enter = panel->OnEnter();
-        panel->SetOnEnter([&enters, enter](QObject *sender) {
-            ++enters;
-            enter(sender);
-        });
+        QSignalSpy enters(Child<TRadioPanel>("IENPanel"), &TRadioPanel::focusEntered);
 
         // The member pressed builds the group's popup.
         Accessible(second)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -238,7 +234,7 @@ private slots:
         QVERIFY(popup && popup->isVisible());
         QVERIFY(second->Pinned());
         QTRY_COMPARE(QApplication::focusWidget(), Child<QWidget>("Slot8Box"));
-        QCOMPARE(enters, 1);
+        QCOMPARE(enters.size(), 1);
         QCOMPARE(Child<QComboBox>("Slot8Box")->currentIndex(), 0);
         for (TBoardHighlight *ring : {first, second}) {
             QVERIFY(Accessible(ring)->state().checked);
@@ -476,19 +472,28 @@ private slots:
         QCOMPARE(texts, QStringList({"Help text", "Technical support text", "Installed cards"}));
     }
 
-    // Which label names the cap's place follows the drawing's orientation.
+    // Which label names the cap's place follows the drawing's orientation,
+    // in its value and in where its description puts the cap.
     void capPositionFollowsOrientation_data()
     {
         QTest::addColumn<TOrientationType>("orientation");
         QTest::addColumn<TJumperState>("state");
         QTest::addColumn<QString>("value");
-        QTest::newRow("up, left pair") << otUp << jsLeft << "on A";
-        QTest::newRow("up, right pair") << otUp << jsRight << "on B";
-        QTest::newRow("down, left pair") << otDown << jsLeft << "on B";
-        QTest::newRow("left, left pair") << otLeft << jsLeft << "on D";
-        QTest::newRow("right, left pair") << otRight << jsLeft << "on C";
-        QTest::newRow("right, right pair") << otRight << jsRight << "on D";
-        QTest::newRow("open") << otRight << jsOpen << "open";
+        QTest::addColumn<QString>("description");
+        QTest::newRow("up, left pair") << otUp << jsLeft << "on A"
+                                       << "Jumper: cap on the two pins toward A";
+        QTest::newRow("up, right pair") << otUp << jsRight << "on B"
+                                        << "Jumper: cap on the two pins toward B";
+        QTest::newRow("down, left pair") << otDown << jsLeft << "on B"
+                                         << "Jumper: cap on the two pins toward B";
+        QTest::newRow("left, left pair") << otLeft << jsLeft << "on D"
+                                         << "Jumper: cap on the two pins toward D";
+        QTest::newRow("right, left pair") << otRight << jsLeft << "on C"
+                                          << "Jumper: cap on the two pins toward C";
+        QTest::newRow("right, right pair") << otRight << jsRight << "on D"
+                                           << "Jumper: cap on the two pins toward D";
+        QTest::newRow("open") << otRight << jsOpen << "open"
+                              << "Jumper: no cap";
     }
 
     void capPositionFollowsOrientation()
@@ -496,6 +501,7 @@ private slots:
         QFETCH(TOrientationType, orientation);
         QFETCH(TJumperState, state);
         QFETCH(QString, value);
+        QFETCH(QString, description);
         // A horizontal drawing with labels A left and B right of it, a
         // vertical one with C above and D below it.
         QWidget holder;
@@ -512,6 +518,7 @@ private slots:
 
         QCOMPARE(Name(jumper), texts.join('/') + " jumper");
         QCOMPARE(Accessible(jumper)->text(QAccessible::Value), value);
+        QCOMPARE(Accessible(jumper)->text(QAccessible::Description), description);
     }
 
     void namesWithoutTitleOrLabels()
@@ -527,6 +534,7 @@ private slots:
         QCOMPARE(Accessible(three)->text(QAccessible::Value), QStringLiteral("open"));
         three->SetJumperState(jsRight);
         QCOMPARE(Accessible(three)->text(QAccessible::Value), QStringLiteral("on pins 2 and 3"));
+        QCOMPARE(Accessible(three)->text(QAccessible::Description), QStringLiteral("Jumper: cap on pins 2 and 3"));
     }
 
     // A press twice, or while the pointer rests on another ring, leaves one

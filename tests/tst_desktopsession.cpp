@@ -1,7 +1,7 @@
 // Fitting the desktop: the platform asked for, the translation that is
 // loaded or left out (and never taken from the working directory), menus
-// still found by caption once translated, and the window icon made from the
-// renderings that load.
+// still found once translated, whichever catalogue translates them, and the
+// window icon made from the renderings that load.
 
 #include "SetupCtrls/MenuCaption.h"
 #include "SetupCtrls/shell/DesktopSession_p.h"
@@ -14,6 +14,33 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+// Translates the texts it is given, each as "context|source|translation", and no other.
+class TListTranslator : public QTranslator
+{
+public:
+    // Owned by the application, as the cleanup expects of every translator.
+    explicit TListTranslator(const QStringList &entries)
+        : QTranslator(QCoreApplication::instance())
+    {
+        for (const QString &entry : entries) {
+            const QStringList parts = entry.split(QLatin1Char('|'));
+            FTexts.insert(parts.at(0) + QLatin1Char('|') + parts.at(1), parts.at(2));
+        }
+    }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return FTexts.value(QLatin1String(context) + QLatin1Char('|') + QLatin1String(source));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QHash<QString, QString> FTexts;
+};
+
+} // namespace
 
 class TestDesktopSession : public QObject
 {
@@ -99,6 +126,36 @@ private slots:
         const auto *file = form->findChild<QMenu *>(QStringLiteral("File1"));
         QCOMPARE(ItemNames(file), FileItemNames());
         QCOMPARE(file->actions().first()->text(), QStringLiteral("Installierte RX-LINE-77(Q)/55Q-Karten anzeigen"));
+    }
+
+    // The program's catalogue and the library's translate the menus'
+    // captions each its own way: the library's entries still go under File,
+    // its categories before Help.
+    void menusFoundWhicheverCatalogueTranslates_data()
+    {
+        QTest::addColumn<QStringList>("translations");
+        QTest::addColumn<QStringList>("bar");
+        QTest::newRow("the program's File only")
+            << QStringList{"TMainForm|&File|&Datei"} << QStringList{"&Datei", "&Settings", "&Help"};
+        QTest::newRow("the program's Help only")
+            << QStringList{"TMainForm|&Help|&Hilfe"} << QStringList{"&File", "&Settings", "&Hilfe"};
+        QTest::newRow("the library's only") << QStringList{"TMenuCaption|&File|&Datei", "TMenuCaption|&Help|&Hilfe",
+                                                           "TMenuCaption|&Settings|&Einstellungen"}
+                                            << QStringList{"&File", "&Einstellungen", "&Help"};
+    }
+
+    void menusFoundWhicheverCatalogueTranslates()
+    {
+        QFETCH(QStringList, translations);
+        QFETCH(QStringList, bar);
+        QCoreApplication::installTranslator(new TListTranslator(translations));
+        const auto form = ShownForm();
+        QCOMPARE(BarTitles(*form), bar);
+        QCOMPARE(ItemNames(form->findChild<QMenu *>(QStringLiteral("File1"))), FileItemNames());
+        QStringList entries;
+        for (const QAction *entry : form->findChild<QMenu *>(QStringLiteral("Settings1"))->actions())
+            entries << entry->text();
+        QCOMPARE(entries, QStringList({"&Interrupt Enable", "&Buffer Enabling"}));
     }
 
     void unusableCatalogueLeavesEnglish_data()

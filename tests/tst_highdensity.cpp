@@ -14,6 +14,7 @@
 #include "platform/Rounding.h"
 #include "tests/BoardHighlightTestAccess.h"
 #include "tests/BoardImageTestAccess.h"
+#include "tests/ErrorLines.h"
 #include "tests/ImageProbe.h"
 
 #include <QApplication>
@@ -22,9 +23,6 @@
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QtTest>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -82,23 +80,6 @@ QByteArray Jpeg(const QImage &image)
 QImage Screen(QWidget &window)
 {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Standard error while Action runs, one string per line.
-template <typename Action>
-QStringList ErrorLines(Action action)
-{
-    QTemporaryFile capture;
-    capture.open();
-    std::fflush(stderr);
-    const int saved = dup(2);
-    dup2(capture.handle(), 2);
-    action();
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    capture.seek(0);
-    return QString::fromLocal8Bit(capture.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 struct TBoardWindow {

@@ -1,9 +1,13 @@
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
 #include "tests/ImageProbe.h"
 #include "tests/PaintCounter.h"
 
+#include <QLabel>
+#include <QToolTip>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -108,6 +112,11 @@ private slots:
     void enumPropertiesByName();
     void tinySizes_data();
     void tinySizes();
+    void statesByNumber_data();
+    void statesByNumber();
+    void capSentence_data();
+    void capSentence();
+    void tooltipSaysWhereTheCapGoes();
 };
 
 void TestJumpers::defaults()
@@ -133,6 +142,9 @@ void TestJumpers::defaults()
     QCOMPARE(three.PinColor(), Yellow);
     QCOMPARE(three.BorderStyle(), bsSingle);
     QCOMPARE(three.focusPolicy(), Qt::TabFocus);
+    // The pointer shows that a click does something, as over a ring.
+    QCOMPARE(three.cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(two.cursor().shape(), TBoardHighlight().cursor().shape());
 }
 
 void TestJumpers::drawing_data()
@@ -597,6 +609,101 @@ void TestJumpers::tinySizes()
     for (int y = 0; y < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x)
             QVERIFY2(known.contains(face.pixel(x, y)), qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
+}
+
+// The states a radio panel's declaration names, by their numbers; a state
+// the drawing cannot take leaves it as it is.
+void TestJumpers::statesByNumber_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("allowOpen");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("two-pin closed") << "two" << true << 1 << true << "closed";
+    QTest::newRow("two-pin beyond closed") << "two" << true << 2 << false << "open";
+    QTest::newRow("three-pin right") << "three" << true << 2 << true << "right";
+    QTest::newRow("three-pin open") << "three" << true << 0 << true << "open";
+    QTest::newRow("three-pin open refused") << "three" << false << 0 << false << "left";
+    QTest::newRow("three-pin beyond right") << "three" << true << 3 << false << "left";
+    QTest::newRow("below open") << "three" << true << -1 << false << "left";
+}
+
+void TestJumpers::statesByNumber()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, allowOpen);
+    QFETCH(int, state);
+    QFETCH(bool, taken);
+    QFETCH(QString, name);
+    const auto jumper = Make(kind, kind == "two" ? 0 : jsLeft);
+    if (auto *three = qobject_cast<TThreeJumper *>(jumper.get()))
+        three->SetAllowOpen(allowOpen);
+    QSignalSpy changes(jumper.get(), &TJumperControl::stateChanged);
+    QCOMPARE(jumper->SetState(state), taken);
+    QCOMPARE(jumper->StateNames().value(jumper->State()), name);
+    QCOMPARE(changes.size(), int(taken && name != (kind == "two" ? "open" : "left")));
+}
+
+// Where the cap goes, from the state, the labels beside the drawing and the
+// names of the jumpers it stands for.
+void TestJumpers::capSentence_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("labelled");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("two-pin open, no name") << "two" << 0 << false << QStringList() << "Jumper: no cap";
+    QTest::newRow("two-pin closed") << "two" << 1 << false << QStringList{"JP1"} << "JP1: cap on both pins";
+    QTest::newRow("two jumpers") << "two" << 0 << false << QStringList{"JP1", "JP2"} << "JP1 and JP2: no cap";
+    QTest::newRow("three jumpers") << "two" << 1 << false << QStringList{"JP1", "JP2", "JP5"}
+                                   << "JP1, JP2 and JP5: cap on both pins";
+    QTest::newRow("empty name left out") << "two" << 0 << false << QStringList{"", "JP2"} << "JP2: no cap";
+    QTest::newRow("three-pin toward TST")
+        << "three" << int(jsLeft) << true << QStringList{"JP3"} << "JP3: cap on the two pins toward TST";
+    QTest::newRow("three-pin toward BEN")
+        << "three" << int(jsRight) << true << QStringList{"JP3"} << "JP3: cap on the two pins toward BEN";
+    QTest::newRow("three-pin open") << "three" << int(jsOpen) << true << QStringList{"JP3"} << "JP3: no cap";
+    QTest::newRow("three-pin unlabelled")
+        << "three" << int(jsLeft) << false << QStringList{"JP3"} << "JP3: cap on pins 1 and 2";
+}
+
+// The drawing stands upright, as in the first card's Buffer Enabling popup:
+// TST above it, BEN below.
+void TestJumpers::capSentence()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, state);
+    QFETCH(bool, labelled);
+    QFETCH(QStringList, names);
+    QFETCH(QString, sentence);
+    QWidget panel;
+    const auto jumper = Make(kind, state, &panel);
+    jumper->setGeometry(137, 25, 18, 43);
+    jumper->SetOrientation(otRight);
+    if (labelled) {
+        (new QLabel(QStringLiteral("TST"), &panel))->setGeometry(136, 9, 21, 13);
+        (new QLabel(QStringLiteral("BEN"), &panel))->setGeometry(135, 72, 22, 13);
+    }
+    QCOMPARE(jumper->CapSentence(names), sentence);
+}
+
+// The tooltip says it for the jumpers of the rings linked to the panel, as
+// the drawing stands when the tooltip is asked for.
+void TestJumpers::tooltipSaysWhereTheCapGoes()
+{
+    TPanelFixture fixture;
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.Host));
+    TBoardImage board;
+    auto *ring = new TBoardHighlight(&board);
+    ring->SetJumperName(QStringLiteral("JP7"));
+    ring->SetRadioPanel(fixture.Panel);
+    fixture.Two->SetClosed(true);
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), fixture.Two->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(fixture.Two, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("JP7: cap on both pins"));
+    QCOMPARE(fixture.Two->CapSentence(), QToolTip::text());
 }
 
 QTEST_MAIN(TestJumpers)

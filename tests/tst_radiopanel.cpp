@@ -1,8 +1,11 @@
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
 #include "tests/RadioPanelTestAccess.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -13,6 +16,26 @@ class TDerivedJumper : public TTwoJumper
     Q_OBJECT
 public:
     using TTwoJumper::TTwoJumper;
+};
+
+// One setting as a form lays it out: a panel holding a list of two entries
+// and a two- or three-pin drawing, the states of the entries declared.
+struct TSettingPanel {
+    QWidget Window;
+    TRadioPanel *Panel = new TRadioPanel(&Window);
+    QComboBox *List = new QComboBox(Panel);
+    TJumperControl *Drawing;
+
+    TSettingPanel(bool threePin, const QStringList &states)
+        : Drawing(threePin ? static_cast<TJumperControl *>(new TThreeJumper(Panel)) : new TTwoJumper(Panel))
+    {
+        List->addItems({QStringLiteral("First"), QStringLiteral("Second")});
+        List->setCurrentIndex(-1);
+        Drawing->move(120, 20);
+        Panel->SetEntryStates(states);
+        // The form is complete: the panel finds its list and drawing.
+        QCoreApplication::processEvents();
+    }
 };
 
 QString ClosedFlags(const QList<TTwoJumper *> &jumpers)
@@ -39,6 +62,14 @@ private slots:
     void radioRule();
     void enterFollowsFocusWithinOneWindow();
     void destroyedWithFocusInside();
+    void pickedEntryMovesTheDrawing_data();
+    void pickedEntryMovesTheDrawing();
+    void clickedDrawingMovesTheList_data();
+    void clickedDrawingMovesTheList();
+    void choiceBeforeTheListShowsOne();
+    void enteringShowsTheDrawingsEntry();
+    void listAndDrawingsAreItsOwnChildren();
+    void jumperNamesOfTheLinkedRings();
 };
 
 void TestRadioPanel::defaults()
@@ -241,6 +272,180 @@ void TestRadioPanel::destroyedWithFocusInside()
     delete panel;
     QVERIFY(QApplication::focusWidget() != list);
     QCOMPARE(raised, 0);
+}
+
+// Whatever the declaration, an entry moves the drawing only to a state it
+// can take; an entry that stands for nothing leaves it, and the choice stays
+// the entry of what the drawing shows.
+void TestRadioPanel::pickedEntryMovesTheDrawing_data()
+{
+    QTest::addColumn<bool>("threePin");
+    QTest::addColumn<bool>("allowOpen");
+    QTest::addColumn<QStringList>("states");
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("choice");
+    const QStringList leftRight{"left", "right"};
+    QTest::newRow("three-pin, second entry") << true << true << leftRight << 1 << int(jsRight) << 1;
+    QTest::newRow("three-pin, first entry") << true << true << leftRight << 0 << int(jsLeft) << 0;
+    QTest::newRow("three-pin, reversed") << true << true << QStringList{"right", "left"} << 0 << int(jsRight) << 0;
+    QTest::newRow("two-pin, closed") << false << true << QStringList{"open", "closed"} << 1 << 1 << 1;
+    QTest::newRow("names in any case, spaced") << false << true << QStringList{" Open", "CLOSED "} << 1 << 1 << 1;
+    QTest::newRow("too few names") << true << true << QStringList{"left"} << 1 << int(jsLeft) << 0;
+    QTest::newRow("too many names") << true << true << QStringList{"left", "right", "open"} << 1 << int(jsRight) << 1;
+    QTest::newRow("unknown name") << true << true << QStringList{"left", "middle"} << 1 << int(jsLeft) << 0;
+    QTest::newRow("two-pin name on three pins")
+        << true << true << QStringList{"left", "closed"} << 1 << int(jsLeft) << 0;
+    QTest::newRow("three-pin name on two pins") << false << true << QStringList{"open", "right"} << 1 << 0 << 0;
+    QTest::newRow("open refused by the drawing")
+        << true << false << QStringList{"left", "open"} << 1 << int(jsLeft) << 0;
+    QTest::newRow("nothing matches") << true << true << QStringList{"up", "down"} << 1 << int(jsLeft) << 1;
+    QTest::newRow("nothing declared") << true << true << QStringList() << 1 << int(jsLeft) << 1;
+}
+
+void TestRadioPanel::pickedEntryMovesTheDrawing()
+{
+    QFETCH(bool, threePin);
+    QFETCH(bool, allowOpen);
+    QFETCH(QStringList, states);
+    QFETCH(int, picked);
+    QFETCH(int, state);
+    QFETCH(int, choice);
+    TSettingPanel setting(threePin, states);
+    if (threePin) {
+        static_cast<TThreeJumper *>(setting.Drawing)->SetAllowOpen(allowOpen);
+        setting.Drawing->SetState(jsLeft);
+    }
+    setting.List->setCurrentIndex(picked);
+    QCOMPARE(setting.Drawing->State(), state);
+    QCOMPARE(setting.Panel->Choice(), choice);
+    QCOMPARE(setting.Panel->ChoiceText(), setting.List->itemText(choice));
+}
+
+// A click moves the list to the entry of the drawing's new state; a state
+// no entry stands for moves on as the next click would.
+void TestRadioPanel::clickedDrawingMovesTheList_data()
+{
+    QTest::addColumn<bool>("threePin");
+    QTest::addColumn<QStringList>("states");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("entry");
+    QTest::newRow("three-pin, left to right")
+        << true << QStringList{"left", "right"} << int(jsLeft) << int(jsRight) << 1;
+    QTest::newRow("three-pin, open passed over")
+        << true << QStringList{"left", "right"} << int(jsRight) << int(jsLeft) << 0;
+    QTest::newRow("three-pin, open declared")
+        << true << QStringList{"right", "open"} << int(jsRight) << int(jsOpen) << 1;
+    QTest::newRow("three-pin, left passed over")
+        << true << QStringList{"open", "right"} << int(jsOpen) << int(jsRight) << 1;
+    QTest::newRow("two-pin, closing") << false << QStringList{"open", "closed"} << 0 << 1 << 1;
+    QTest::newRow("two-pin, opening") << false << QStringList{"open", "closed"} << 1 << 0 << 0;
+}
+
+void TestRadioPanel::clickedDrawingMovesTheList()
+{
+    QFETCH(bool, threePin);
+    QFETCH(QStringList, states);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(int, entry);
+    TSettingPanel setting(threePin, states);
+    setting.Drawing->SetState(before);
+    setting.Panel->show();
+    setting.Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&setting.Window));
+    int clickSaw = -1;
+    setting.Drawing->SetOnClick([&](QObject *) { clickSaw = setting.Drawing->State(); });
+    QTest::mouseClick(setting.Drawing, Qt::LeftButton);
+    QCOMPARE(setting.Drawing->State(), after);
+    // The program's own handler finds list and drawing in step.
+    QCOMPARE(clickSaw, after);
+    QCOMPARE(setting.List->currentIndex(), entry);
+}
+
+// Before its popup first opens, the list shows no entry; the setting stands
+// at the entry of the drawing's state, and says so as the drawing moves,
+// also when code moves it.
+void TestRadioPanel::choiceBeforeTheListShowsOne()
+{
+    const QMetaProperty property = TRadioPanel::staticMetaObject.property(
+        TRadioPanel::staticMetaObject.indexOfProperty("ChoiceText"));
+    QVERIFY(property.hasNotifySignal());
+    TSettingPanel setting(true, {"right", "left"});
+    auto *drawing = static_cast<TThreeJumper *>(setting.Drawing);
+    // An open drawing has been moved on to a state an entry stands for.
+    QCOMPARE(drawing->JumperState(), jsLeft);
+    QCOMPARE(setting.List->currentIndex(), -1);
+    QCOMPARE(setting.Panel->Choice(), 1);
+    QCOMPARE(setting.Panel->property("ChoiceText").toString(), QStringLiteral("Second"));
+
+    QSignalSpy changes(setting.Panel, &TRadioPanel::choiceChanged);
+    drawing->SetJumperState(jsRight);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first(), QVariantList({0, QStringLiteral("First")}));
+    setting.List->setItemText(0, QStringLiteral("Erste"));
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(setting.Panel->ChoiceText(), QStringLiteral("Erste"));
+    drawing->SetJumperState(jsRight);
+    QCOMPARE(changes.size(), 2);
+}
+
+// The focus entering the panel shows the drawing's entry in the list,
+// before the program's own handler runs.
+void TestRadioPanel::enteringShowsTheDrawingsEntry()
+{
+    TSettingPanel setting(false, {"open", "closed"});
+    static_cast<TTwoJumper *>(setting.Drawing)->SetClosed(true);
+    setting.List->setCurrentIndex(-1);
+    QString seen;
+    setting.Panel->SetOnEnter([&](QObject *) { seen = setting.List->currentText(); });
+    setting.Panel->show();
+    setting.Window.show();
+    TRadioPanelTestAccess::TakeFirstFocus(setting.Panel);
+    setting.Window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&setting.Window));
+    QTRY_COMPARE(seen, QStringLiteral("Second"));
+    QVERIFY(static_cast<TTwoJumper *>(setting.Drawing)->Closed());
+}
+
+// The setting's list is the panel's own first list, whenever it was added;
+// a list inside another control of the panel belongs to that control.
+void TestRadioPanel::listAndDrawingsAreItsOwnChildren()
+{
+    TRadioPanel panel;
+    auto *group = new QWidget(&panel);
+    new QComboBox(group);
+    QVERIFY(!panel.List());
+    auto *first = new TThreeJumper(&panel);
+    auto *list = new QComboBox(&panel);
+    new QComboBox(&panel);
+    auto *second = new TTwoJumper(&panel);
+    QCOMPARE(panel.List(), list);
+    QCOMPARE(panel.Drawings(), QList<TJumperControl *>({first, second}));
+    delete list;
+    delete first;
+    QVERIFY(panel.List() != nullptr);
+    QCOMPARE(panel.Drawings(), QList<TJumperControl *>({second}));
+}
+
+// The jumpers of a setting are those of the rings linked to its panel, in
+// the order they were linked; the cap's place is said for all of them.
+void TestRadioPanel::jumperNamesOfTheLinkedRings()
+{
+    TSettingPanel setting(false, {"open", "closed"});
+    TBoardImage board;
+    QStringList names{"JP2", "JP1", ""};
+    for (const QString &name : names) {
+        auto *ring = new TBoardHighlight(&board);
+        ring->SetTitle(QStringLiteral("&Interrupt Enable"));
+        ring->SetJumperName(name);
+        ring->SetRadioPanel(setting.Panel);
+    }
+    QCOMPARE(setting.Panel->JumperNames(), QStringList({"JP2", "JP1"}));
+    QCOMPARE(setting.Panel->CapSentence(), QStringLiteral("JP2 and JP1: no cap"));
+    delete board.findChildren<TBoardHighlight *>().first();
+    QCOMPARE(setting.Panel->JumperNames(), QStringList({"JP1"}));
 }
 
 QTEST_MAIN(TestRadioPanel)

@@ -3,6 +3,8 @@
 // when a save fails.
 
 #include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PCIForm.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/SettingsSheet.h"
 #include "SetupCtrls/SheetFile.h"
@@ -13,15 +15,19 @@
 #include "app/MainForm.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "tests/AccessibleControls.h"
 #include "tests/BoardHighlightTestAccess.h"
 #include "tests/FakeSysfs.h"
 #include "tests/FormComponent.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -125,6 +131,9 @@ class TestSettingsSheet : public QObject
     }
 
 private slots:
+    // The rings' accessible names are read as they agree with the sheet.
+    void initTestCase() { TAccessibleControls::Install(); }
+
     void init()
     {
         Sysfs = std::make_unique<FakeSysfs>();
@@ -165,24 +174,108 @@ private slots:
         QCOMPARE(settings, QStringList({"&Interrupt Enable", "&Buffer Enabling"}));
     }
 
-    // The rows follow the Settings menu; a list never touched has no choice yet.
+    // The rows follow the Settings menu; a setting whose popup never opened
+    // stands at the entry of its drawing.
     void sheetFollowsTheSettings()
     {
         const TSettingsSheet before(Form.get(), *Form->SetSup);
-        QCOMPARE(before.Heading(), QStringLiteral("RX-LINE-77(Q)/55Q Series Settings Program"));
+        QCOMPARE(before.Heading(), QStringLiteral("RX-LINE-77(Q)/55Q jumper settings"));
         QCOMPARE(before.Settings().size(), 2);
         QCOMPARE(before.Settings()[0].Title, QStringLiteral("Interrupt Enable"));
         QCOMPARE(before.Settings()[0].Rings.size(), 2);
+        QCOMPARE(before.Settings()[0].Choice, QStringList({"Disabled"}));
+        QCOMPARE(before.Settings()[0].CapSentence, QStringLiteral("JP1 and JP2: no cap"));
         QCOMPARE(before.Settings()[1].Title, QStringLiteral("Buffer Enabling"));
-        QVERIFY(before.Settings()[1].Choice.isEmpty());
+        QCOMPARE(before.Settings()[1].Choice, QStringList({"Software Tristated"}));
+        QCOMPARE(before.Settings()[1].CapSentence, QStringLiteral("JP3: cap on the two pins toward TST"));
         QCOMPARE(before.Cards(), QStringList({"RX-LINE-77Q    Digital I/O Card\nBase Address: 0300"}));
 
         PickEntry("ClockBox", 1);
         Child<TTwoJumper>("Slot8Jumper")->SetClosed(true);
-        Child<QComboBox>("Slot8Box")->setCurrentIndex(1);
         const TSettingsSheet after(Form.get(), *Form->SetSup);
         QCOMPARE(after.Settings()[0].Choice, QStringList({"Enabled"}));
+        QCOMPARE(after.Settings()[0].CapSentence, QStringLiteral("JP1 and JP2: cap on both pins"));
         QCOMPARE(after.Settings()[1].Choice, QStringList({"Always Enabled"}));
+        QCOMPARE(after.Settings()[1].CapSentence, QStringLiteral("JP3: cap on the two pins toward BEN"));
+    }
+
+    // However the list and the drawing were changed from code, and whether
+    // or not the popup has opened since, the sheet, the ring and the
+    // drawing's tooltip all say what the drawing shows.
+    void sheetRingAndTooltipAgreeWithTheDrawing_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<TJumperState>("state");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("drawing alone") << QStringList{"drawing right"} << jsRight << "Always Enabled";
+        QTest::newRow("list alone") << QStringList{"list 1"} << jsRight << "Always Enabled";
+        QTest::newRow("drawing, then list") << QStringList{"drawing right", "list 0"} << jsLeft << "Software Tristated";
+        QTest::newRow("list, then drawing") << QStringList{"list 1", "drawing left"} << jsLeft << "Software Tristated";
+        QTest::newRow("drawing opened from code")
+            << QStringList{"drawing right", "drawing open"} << jsLeft << "Software Tristated";
+        QTest::newRow("popup first opened after a sheet")
+            << QStringList{"drawing right", "sheet", "popup"} << jsRight << "Always Enabled";
+        QTest::newRow("list moved after a sheet, popup open")
+            << QStringList{"popup", "sheet", "list 0"} << jsLeft << "Software Tristated";
+    }
+
+    void sheetRingAndTooltipAgreeWithTheDrawing()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(TJumperState, state);
+        QFETCH(QString, choice);
+        auto *drawing = Child<TThreeJumper>("ClockJumper");
+        auto *ring = Child<TBoardHighlight>("BENHighlight");
+        for (const QString &step : steps) {
+            const QString value = step.section(' ', 1);
+            if (step.startsWith("drawing"))
+                drawing->SetState(drawing->StateNames().indexOf(value));
+            else if (step.startsWith("list"))
+                Child<QComboBox>("ClockBox")->setCurrentIndex(value.toInt());
+            else if (step == "sheet")
+                QVERIFY(Commands()->SaveTo(QDir(QDir::tempPath()).filePath(QStringLiteral("agreeing-sheet.png"))));
+            else
+                TBoardHighlightTestAccess::MenuItemClick(ring, ring);
+        }
+        QCOMPARE(drawing->JumperState(), state);
+        const QString sentence = state == jsRight ? QStringLiteral("JP3: cap on the two pins toward BEN")
+                                                  : QStringLiteral("JP3: cap on the two pins toward TST");
+        const TSettingsSheet sheet(Form.get(), *Form->SetSup);
+        QCOMPARE(sheet.Settings()[1].Choice, QStringList(choice));
+        QCOMPARE(sheet.Settings()[1].CapSentence, sentence);
+        QCOMPARE(QAccessible::queryAccessibleInterface(ring)->text(QAccessible::Name),
+                 QStringLiteral("Buffer Enabling, JP3, ") + choice);
+        QCOMPARE(drawing->CapSentence(), sentence);
+        QFile::remove(QDir(QDir::tempPath()).filePath(QStringLiteral("agreeing-sheet.png")));
+    }
+
+    // The numbered circles over the photograph leave the labels printed
+    // beside the jumpers readable: those of the photograph, in its pixels.
+    void numberMarksLeaveTheLabelsFree_data()
+    {
+        QTest::addColumn<QRectF>("label");
+        QTest::newRow("TST") << QRectF(293, 10, 20, 12);
+        QTest::newRow("BEN") << QRectF(293, 60, 20, 12);
+        QTest::newRow("JP3") << QRectF(269, 44, 19, 12);
+        QTest::newRow("IEN beside JP1") << QRectF(195, 43, 20, 12);
+        QTest::newRow("JP1") << QRectF(168, 14, 19, 12);
+        QTest::newRow("IEN beside JP2") << QRectF(458, 53, 20, 12);
+        QTest::newRow("JP2") << QRectF(431, 16, 19, 12);
+    }
+
+    void numberMarksLeaveTheLabelsFree()
+    {
+        QFETCH(QRectF, label);
+        const TSettingsSheet sheet(Form.get(), *Form->SetSup);
+        TSheetPainter painter(sheet, TSheetFile::Resolution);
+        PaintedPage(painter);
+        const QRectF photo = painter.PhotoRect();
+        const double scale = photo.width() / Child<TBoardImage>("BoardImage1")->width();
+        const QRectF onPage(photo.left() + label.left() * scale, photo.top() + label.top() * scale,
+                            label.width() * scale, label.height() * scale);
+        QCOMPARE(painter.NumberRects().size(), 3);
+        for (const QRectF &number : painter.NumberRects())
+            QVERIFY2(!number.intersects(onPage), QTest::currentDataTag());
     }
 
     // Before its first paint a window's rings have made no menu entries: the
@@ -191,11 +284,11 @@ private slots:
     {
         TMainForm unpainted;
         const TSettingsSheet sheet(&unpainted, *unpainted.SetSup);
-        QCOMPARE(sheet.Heading(), QStringLiteral("RX-LINE-77(Q)/55Q"));
-        QStringList titles;
+        QCOMPARE(sheet.Heading(), QStringLiteral("RX-LINE-77(Q)/55Q jumper settings"));
+        QStringList rows;
         for (const TSettingsSheet::TSetting &setting : sheet.Settings())
-            titles << setting.Title;
-        QCOMPARE(titles, QStringList({"Interrupt Enable", "Buffer Enabling"}));
+            rows << setting.Title + '=' + setting.Choice.join(',');
+        QCOMPARE(rows, QStringList({"Interrupt Enable=Disabled", "Buffer Enabling=Software Tristated"}));
         QVERIFY(!sheet.ListsCards());
     }
 
@@ -230,10 +323,17 @@ private slots:
     }
 
     // Every title, choice and heading is text in the PDF.
+    // The program names itself as its About box does, in the footer and as
+    // the PDF's creator.
     void pdfTextsCanBeFound()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
+        TProgramInfo program;
+        program.Name = QStringLiteral("rxline-setup");
+        program.DisplayName = QStringLiteral("RX-LINE Setup");
+        program.Version = QStringLiteral("7.8.9");
+        Form->SetProgram(program);
         PickEntry("ClockBox", 1);
         Child<QComboBox>("Slot8Box")->setCurrentIndex(0);
         QTemporaryDir folder;
@@ -241,11 +341,31 @@ private slots:
         QVERIFY(Commands()->SaveTo(fileName));
         const QString text = PdfText(fileName);
         for (const char *expected :
-             {"RX-LINE-77(Q)/55Q Series Settings Program", "Interrupt Enable", "Disabled", "Buffer Enabling",
-              "Always Enabled", "TST", "BEN", "IEN", "Installed cards", "Base Address: 0300"})
+             {"RX-LINE-77(Q)/55Q jumper settings", "Interrupt Enable", "Disabled", "JP1 and JP2: no cap",
+              "Buffer Enabling", "Always Enabled", "JP3: cap on the two pins toward BEN", "TST", "BEN", "IEN",
+              "Installed cards", "Base Address: 0300", "RX-LINE Setup 7.8.9"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
-        QVERIFY(text.contains(QCoreApplication::applicationName()));
         QVERIFY(Messages.isEmpty());
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {fileName});
+        QVERIFY(pdfinfo.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(pdfinfo.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Creator: +RX-LINE Setup 7.8.9\n"))));
+    }
+
+    // Without a card the sheet says so as the installed-cards window does.
+    void noCardReadsAsTheInstalledCardsWindow()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const FakeSysfs noCard;
+        TMainForm form;
+        form.SetSup->CreateSupportWindows();
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath(QStringLiteral("sheet.pdf"));
+        QVERIFY(form.findChild<TSheetCommands *>()->SaveTo(fileName));
+        QCOMPARE(form.SetSup->PCIForm()->PCIMemo()->toPlainText(), QStringLiteral("No Card Found"));
+        QVERIFY(PdfText(fileName).contains(QStringLiteral("Installed cards No Card Found")));
     }
 
     // A printer gets the same page; one that writes PDF shows its texts.

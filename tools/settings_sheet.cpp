@@ -9,7 +9,6 @@
 #include "platform/Application.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <cstdio>
 
@@ -34,9 +33,8 @@ int main(int argc, char *argv[])
     const QString changed = folder.filePath(QStringLiteral("sheet-changed.") + suffix);
     if (!commands->SaveTo(first))
         return 1;
-    form.findChild<QComboBox *>(QStringLiteral("ClockBox"))->setCurrentIndex(1);
+    // The lists follow their drawings.
     form.findChild<TThreeJumper *>(QStringLiteral("ClockJumper"))->SetJumperState(jsRight);
-    form.findChild<QComboBox *>(QStringLiteral("Slot8Box"))->setCurrentIndex(1);
     form.findChild<TTwoJumper *>(QStringLiteral("Slot8Jumper"))->SetClosed(true);
     if (!commands->SaveTo(changed))
         return 1;

@@ -10,19 +10,19 @@
         <translation>Einrichtung</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Input Range</source>
         <extracomment>A setting&apos;s name: the caption of its popup and its entry in the menu bar&apos;s setting menus.</extracomment>
         <translation>&amp;Eingangsbereich</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Channel Calibration</source>
         <extracomment>A setting&apos;s name: the caption of its popup and its entry in the menu bar&apos;s setting menus.</extracomment>
         <translation>&amp;Kanalkalibrierung</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+5"/>
         <source>&amp;Analog Inputs</source>
         <extracomment>A setting&apos;s name: the caption of its popup and its entry in the menu bar&apos;s setting menus.</extracomment>
@@ -40,7 +40,7 @@
         <translation>Mit dem Jumper in der Position BIP misst jeder Eingang -5 V bis +5 V, in der Position UNI 0 V bis 10 V. Kalibrieren Sie die Kanäle nach einer Änderung erneut.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>BIP</source>
         <extracomment>Label printed on the card beside the jumper&apos;s pins; keep it as printed.</extracomment>
         <translation>BIP</translation>
@@ -88,11 +88,13 @@
     <message>
         <location line="+6"/>
         <source>&amp;File</source>
+        <extracomment>Menu of the main window: the settings sheet, the installed cards and Exit.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
+        <extracomment>Menu of the main window: help, technical support and About.</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
@@ -112,7 +114,7 @@
         <translation>&amp;Technischer Support</translation>
     </message>
     <message>
-        <location filename="../cards/rxline-12a/MainForm.cpp" line="+101"/>
+        <location filename="../cards/rxline-12a/MainForm.cpp" line="+77"/>
         <source>No card is read: the channels come from a simulated converter.</source>
         <extracomment>Status bar: this program never reads a real card; its calibration readings are made up by a stand-in for the card&apos;s A/D converter.</extracomment>
         <translation>Es wird keine Karte gelesen: Die Kanäle kommen von einem simulierten Wandler.</translation>

@@ -25,25 +25,25 @@
         <translation>Einrichtung</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+5"/>
+        <location line="+12"/>
+        <location line="+6"/>
         <source>&amp;Interrupt Enable</source>
         <extracomment>A setting&apos;s name: the caption of its popup and its entry in the menu bar&apos;s setting menus.</extracomment>
         <translation>&amp;IRQ-Freigabe</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Buffer Enabling</source>
         <extracomment>A setting&apos;s name: the caption of its popup and its entry in the menu bar&apos;s setting menus.</extracomment>
         <translation>&amp;Puffermodus</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>If the TST/BEN jumper is installed in the BEN position, the buffers are permanently enabled. With the jumper in the TST position, the buffer is enabled/disabled through program control.</source>
         <translation>Steckt der Jumper TST/BEN in der Position BEN, sind die Puffer ständig aktiv. Steckt er in der Position TST, schaltet das Programm den Puffer ein und aus.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>TST</source>
         <extracomment>Label printed on the card beside the jumper&apos;s pins; keep it as printed.</extracomment>
         <translation>TST</translation>
@@ -72,7 +72,7 @@
         <translation>Stecken Sie diesen Jumper, um Benutzer-Interrupts an Port C freizugeben.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>IEN</source>
         <extracomment>Label printed on the card beside the jumper&apos;s pins; keep it as printed.</extracomment>
         <translation>IEN</translation>
@@ -90,7 +90,19 @@
         <translation>Freigegeben</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+7"/>
+        <source>&amp;File</source>
+        <extracomment>Menu of the main window: the settings sheet, the installed cards and Exit.</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the main window: help, technical support and About.</extracomment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -106,13 +118,13 @@
         <translation>&amp;Technischer Support</translation>
     </message>
     <message>
-        <location filename="../app/MainForm.cpp" line="+54"/>
+        <location filename="../app/MainForm.cpp" line="+21"/>
         <source>Photograph of the %1 card</source>
         <extracomment>A screen reader&apos;s name for the photograph. %1 is the name of the card family.</extracomment>
         <translation>Foto der Karte %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>between 8 am and 5 pm Pacific Time at 1-800-555-0177</source>
         <extracomment>Goes into the technical-support text, after &quot;You can call us&quot;: when and where to call.</extracomment>
         <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter 1-800-555-0177</translation>

@@ -28,28 +28,22 @@
 <context>
     <name>TBoardHighlight</name>
     <message>
-        <location filename="../SetupCtrls/access/BoardHighlightAccessible.cpp" line="+30"/>
+        <location filename="../SetupCtrls/access/BoardHighlightAccessible.cpp" line="+54"/>
         <source>opens a window</source>
         <extracomment>Said by a screen reader of a ring whose popup holds no setting.</extracomment>
         <translation>öffnet ein Fenster</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-18"/>
         <source>Setting</source>
         <extracomment>A screen reader&apos;s name for a ring over the photograph whose setting has no name.</extracomment>
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1, %2</source>
         <extracomment>How a screen reader joins what it says of a ring: its title, then the jumper&apos;s name, then the chosen setting.</extracomment>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>%1 %2</source>
-        <extracomment>A drawing&apos;s name and position, as in &quot;TST/BEN jumper on TST&quot;.</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -218,16 +212,40 @@
 <context>
     <name>TJumperControl</name>
     <message>
-        <location filename="../SetupCtrls/access/JumperAccessible.cpp" line="+54"/>
+        <location filename="../SetupCtrls/access/JumperAccessible.cpp" line="+33"/>
         <source>%1 jumper</source>
         <extracomment>A screen reader&apos;s name for a jumper drawing. %1 is the labels of its positions joined by slashes, such as &quot;TST/BEN&quot;.</extracomment>
         <translation>Jumper %1</translation>
+    </message>
+    <message>
+        <location filename="../SetupCtrls/settings/JumperControl.cpp" line="+33"/>
+        <source>Jumper</source>
+        <extracomment>Stands for the jumper&apos;s name on the card where it has none, as in &quot;Jumper: no cap&quot;.</extracomment>
+        <translation>Jumper</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last two names of jumpers on the card, as in &quot;JP1 and JP2&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of jumpers on the card before the last two, as in &quot;JP1, JP2 and JP3&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>%1: no cap</source>
+        <extracomment>Where the cap goes on the card: nowhere. %1 names the jumpers, as in &quot;JP1 and JP2: no cap&quot;.</extracomment>
+        <translation>%1: kein Jumper gesteckt</translation>
     </message>
 </context>
 <context>
     <name>TMenuCaption</name>
     <message>
-        <location filename="../SetupCtrls/MenuCaption.cpp" line="+5"/>
+        <location filename="../SetupCtrls/MenuCaption.cpp" line="+26"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -267,7 +285,7 @@
         <translation>Installierte Karten</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>No Card Found</source>
         <extracomment>The list of installed cards when the driver library reports none.</extracomment>
         <translation>Keine Karte gefunden</translation>
@@ -276,7 +294,7 @@
 <context>
     <name>TPopupForm</name>
     <message>
-        <location filename="../SetupCtrls/board/PopupForm.cpp" line="+157"/>
+        <location filename="../SetupCtrls/board/PopupForm.cpp" line="+156"/>
         <source>Previous</source>
         <extracomment>Popup button, 58 pixels wide: opens the popup of the setting before this one.</extracomment>
         <translation>Zurück</translation>
@@ -304,9 +322,18 @@
     </message>
 </context>
 <context>
+    <name>TSettingsSheet</name>
+    <message>
+        <location filename="../SetupCtrls/sheet/SettingsSheet.cpp" line="+84"/>
+        <source>%1 jumper settings</source>
+        <extracomment>The settings sheet&apos;s heading. %1 is the name of the card family, such as &quot;RX-LINE-77(Q)/55Q&quot;.</extracomment>
+        <translation>Jumper-Einstellungen für %1</translation>
+    </message>
+</context>
+<context>
     <name>TSetupMainForm</name>
     <message>
-        <location filename="../SetupCtrls/shell/SetupMainForm.cpp" line="+89"/>
+        <location filename="../SetupCtrls/shell/SetupMainForm.cpp" line="+117"/>
         <source>&amp;About %1</source>
         <extracomment>Help menu entry; %1 is the program&apos;s name, such as &quot;RX-LINE Setup&quot;.</extracomment>
         <translation>&amp;Über %1</translation>
@@ -315,7 +342,7 @@
 <context>
     <name>TSetupSupporter</name>
     <message>
-        <location filename="../SetupCtrls/support/SetupSupporter.cpp" line="+140"/>
+        <location filename="../SetupCtrls/support/SetupSupporter.cpp" line="+135"/>
         <source>%1 Series Settings Program</source>
         <extracomment>The main window&apos;s heading. %1 is the name of the card family.</extracomment>
         <translation>Einstellprogramm für die Serie %1</translation>
@@ -484,19 +511,7 @@
 <context>
     <name>TSheetPainter</name>
     <message>
-        <location filename="../SetupCtrls/sheet/SheetPainter.cpp" line="+191"/>
-        <source>—</source>
-        <extracomment>Stands in a settings sheet for a setting with no list or nothing chosen in it.</extracomment>
-        <translation>—</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>No card found</source>
-        <extracomment>On the settings sheet, in place of the list of installed cards.</extracomment>
-        <translation>Keine Karte gefunden</translation>
-    </message>
-    <message>
-        <location line="+76"/>
+        <location filename="../SetupCtrls/sheet/SheetPainter.cpp" line="+303"/>
         <source>No.</source>
         <extracomment>Column heading of the settings sheet: the number of each setting, as on the photograph.</extracomment>
         <translation>Nr.</translation>
@@ -520,7 +535,7 @@
         <translation>Jumper</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+71"/>
         <source>Installed cards</source>
         <extracomment>Heading of the list of installed cards on the settings sheet.</extracomment>
         <translation>Installierte Karten</translation>
@@ -563,7 +578,7 @@
 <context>
     <name>TThreeJumper</name>
     <message>
-        <location filename="../SetupCtrls/access/ThreeJumperAccessible.cpp" line="+37"/>
+        <location filename="../SetupCtrls/access/ThreeJumperAccessible.cpp" line="+18"/>
         <source>Three-pin jumper</source>
         <translation>Dreipoliger Jumper</translation>
     </message>
@@ -590,6 +605,24 @@
         <source>on pins 2 and 3</source>
         <translation>auf Pins 2 und 3</translation>
     </message>
+    <message>
+        <location filename="../SetupCtrls/settings/ThreeJumper.cpp" line="+80"/>
+        <source>%1: cap on the two pins toward %2</source>
+        <extracomment>Where the cap goes on the card. %1 names the jumpers, %2 is the label printed at the end the cap covers, as in &quot;JP3: cap on the two pins toward BEN&quot;.</extracomment>
+        <translation>%1: Jumper auf die beiden Pins bei %2 gesteckt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: cap on pins 1 and 2</source>
+        <extracomment>Where the cap goes on a card that prints no labels beside the jumper&apos;s pins.</extracomment>
+        <translation>%1: Jumper auf Pins 1 und 2 gesteckt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: cap on pins 2 and 3</source>
+        <extracomment>Where the cap goes on a card that prints no labels beside the jumper&apos;s pins.</extracomment>
+        <translation>%1: Jumper auf Pins 2 und 3 gesteckt</translation>
+    </message>
 </context>
 <context>
     <name>TTwoJumper</name>
@@ -609,6 +642,12 @@
         <location line="+5"/>
         <source>Two-pin jumper</source>
         <translation>Zweipoliger Jumper</translation>
+    </message>
+    <message>
+        <location filename="../SetupCtrls/settings/TwoJumper.cpp" line="+42"/>
+        <source>%1: cap on both pins</source>
+        <extracomment>Where the cap goes on the card. %1 names the jumpers, as in &quot;JP1: cap on both pins&quot;.</extracomment>
+        <translation>%1: Jumper auf beide Pins gesteckt</translation>
     </message>
 </context>
 </TS>

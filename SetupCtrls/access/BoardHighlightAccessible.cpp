@@ -2,10 +2,7 @@
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/JumperControl.h"
-#include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RadioPanel.h"
-
-#include <QComboBox>
 
 TBoardHighlightAccessible::TBoardHighlightAccessible(TBoardHighlight *highlight)
     : QAccessibleWidget(highlight, QAccessible::Button)
@@ -23,16 +20,12 @@ QString TBoardHighlightAccessible::text(QAccessible::Text kind) const
         return result;
     if (kind == QAccessible::Name)
         return SpokenName();
-    if (kind == QAccessible::Description) {
-        if (const TRadioPanel *panel = Highlight()->RadioPanel())
-            return panel->Lines().join(QLatin1Char('\n'));
-        //: Said by a screen reader of a ring whose popup holds no setting.
-        return TBoardHighlight::tr("opens a window");
-    }
+    if (kind == QAccessible::Description)
+        return Description();
     return result;
 }
 
-// The title, the jumper the ring marks and the entry its list has chosen:
+// The title, the jumper the ring marks and the entry its setting stands at:
 // "Interrupt Enable, JP1, Disabled".
 QString TBoardHighlightAccessible::SpokenName() const
 {
@@ -41,7 +34,8 @@ QString TBoardHighlightAccessible::SpokenName() const
     if (result.isEmpty())
         //: A screen reader's name for a ring over the photograph whose setting has no name.
         result = TBoardHighlight::tr("Setting");
-    for (const QString &part : {highlight->JumperName(), Setting()})
+    const TRadioPanel *panel = highlight->RadioPanel();
+    for (const QString &part : {highlight->JumperName(), panel ? panel->ChoiceText() : QString()})
         if (!part.isEmpty())
             //: How a screen reader joins what it says of a ring: its title,
             //: then the jumper's name, then the chosen setting.
@@ -49,22 +43,19 @@ QString TBoardHighlightAccessible::SpokenName() const
     return result;
 }
 
-// The entry the panel's list has chosen; before the list has chosen one,
-// what the panel's drawing shows ("TST/BEN jumper on TST").
-QString TBoardHighlightAccessible::Setting() const
+// Where the cap goes on the jumper this ring marks ("JP1: no cap"); a panel
+// without a drawing gives its explanation.
+QString TBoardHighlightAccessible::Description() const
 {
-    const TRadioPanel *panel = Highlight()->RadioPanel();
+    const TBoardHighlight *highlight = Highlight();
+    const TRadioPanel *panel = highlight->RadioPanel();
     if (!panel)
-        return QString();
-    const auto *list = panel->findChild<QComboBox *>();
-    if (list && !list->currentText().isEmpty())
-        return list->currentText();
-    auto *drawing = panel->findChild<TJumperControl *>();
-    QAccessibleInterface *accessible = drawing ? QAccessible::queryAccessibleInterface(drawing) : nullptr;
-    if (!accessible || accessible->text(QAccessible::Value).isEmpty())
-        return QString();
-    //: A drawing's name and position, as in "TST/BEN jumper on TST".
-    return TBoardHighlight::tr("%1 %2").arg(accessible->text(QAccessible::Name), accessible->text(QAccessible::Value));
+        //: Said by a screen reader of a ring whose popup holds no setting.
+        return TBoardHighlight::tr("opens a window");
+    const QList<TJumperControl *> drawings = panel->Drawings();
+    if (drawings.isEmpty())
+        return panel->Lines().join(QLatin1Char('\n'));
+    return drawings.first()->CapSentence({highlight->JumperName()});
 }
 
 QAccessible::State TBoardHighlightAccessible::state() const

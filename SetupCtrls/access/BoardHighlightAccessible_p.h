@@ -1,6 +1,6 @@
 #pragma once
 // A ring as a push button that opens a popup: named by its title, its
-// jumper and its current setting, described by its panel's explanation,
+// jumper and its current setting, described by where the cap goes,
 // checked while its group's popup is pinned, expanded while it is shown, and
 // pressed as the guided tour presses its first ring.
 
@@ -21,5 +21,5 @@ public:
 private:
     TBoardHighlight *Highlight() const;
     QString SpokenName() const;
-    QString Setting() const;
+    QString Description() const;
 };

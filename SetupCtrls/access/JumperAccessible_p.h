@@ -1,11 +1,11 @@
 #pragma once
 // What the two accessible jumper drawings share: a name made of the labels
-// that stand beside the drawing ("TST/BEN jumper"), and one action that does
-// what a click does.
+// that stand beside the drawing ("TST/BEN jumper"), a description that says
+// where the cap goes ("JP3: cap on the two pins toward TST"), and one action
+// that does what a click does.
 
 #include <QAccessibleWidget>
 
-class QLabel;
 class TJumperControl;
 
 class TJumperAccessible : public QAccessibleWidget
@@ -19,8 +19,6 @@ protected:
     TJumperAccessible(TJumperControl *jumper, QAccessible::Role role, const QString &clickAction);
 
     TJumperControl *Jumper() const;
-    // The labels beside Jumper, top to bottom and left to right.
-    static QList<const QLabel *> Labels(const QWidget *jumper);
     // Used when no label stands beside the drawing.
     virtual QString PlainName() const = 0;
 

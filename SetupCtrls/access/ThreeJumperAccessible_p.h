@@ -1,8 +1,8 @@
 #pragma once
 // A three-pin jumper drawing as a push button whose value names where the
 // cap sits ("on TST", "on BEN", "open"); pressing it does what a click does.
-// The AT-SPI bridge passes on no text value of a button, so the description
-// says the same, unless the program gives one of its own.
+// The AT-SPI bridge passes on no text value of a button; the description,
+// which says where the cap goes, names the position too.
 
 #include "SetupCtrls/access/JumperAccessible_p.h"
 
@@ -20,5 +20,4 @@ protected:
 
 private:
     QString Position() const;
-    const QLabel *LabelAtCap() const;
 };

@@ -7,6 +7,7 @@
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/PropertyChange_p.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/board/FormReference_p.h"
 #include "SetupCtrls/board/HighlightMenu_p.h"
 #include "SetupCtrls/board/PointerPath_p.h"
 #include "SetupCtrls/board/PopupTether_p.h"
@@ -106,6 +107,8 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
 {
     // In the window's tab chain, but a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
+    // A click pins the popup, as one on a jumper drawing moves its cap.
+    setCursor(Qt::PointingHandCursor);
     resize(DefaultSize);
     SetHighlightType(htSettings);
     connect(FPointerPath, &TPointerPath::Arrived, this, &TBoardHighlight::PointerReachedPopup);
@@ -123,7 +126,39 @@ TBoardHighlight::~TBoardHighlight()
 
 TRadioPanel *TBoardHighlight::RadioPanel() const
 {
+    ResolveReferences();
     return FRadioPanel;
+}
+
+QString TBoardHighlight::RadioPanelName() const
+{
+    return FRadioPanel ? FRadioPanel->objectName() : FRadioPanelName;
+}
+
+void TBoardHighlight::SetRadioPanelName(const QString &value)
+{
+    SetRadioPanel(nullptr);
+    FRadioPanelName = value;
+}
+
+// A cache of what the form names: looking the name up changes nothing the
+// form did not say.
+void TBoardHighlight::ResolveReferences() const
+{
+    if (FRadioPanelName.isEmpty() || TDesignMode::Active())
+        return;
+    if (TBoardImage *board = BoardParent())
+        board->ResolveReferences();
+    else
+        const_cast<TBoardHighlight *>(this)->ResolvePanelName();
+}
+
+void TBoardHighlight::ResolvePanelName()
+{
+    if (FRadioPanelName.isEmpty())
+        return;
+    if (TRadioPanel *panel = FormReference::Resolve<TRadioPanel>(this, "RadioPanel", FRadioPanelName))
+        SetRadioPanel(panel);
 }
 
 TPopupForm *TBoardHighlight::Popup() const
@@ -165,11 +200,27 @@ void TBoardHighlight::SetTitle(const QString &value)
 
 void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
 {
+    FRadioPanelName.clear();
     if (value == FRadioPanel)
         return;
     if (value && PanelClaimedElsewhere(value))
         return;
+    if (FRadioPanel)
+        FRadioPanel->UnlinkRing(this);
     FRadioPanel = value;
+    if (FRadioPanel)
+        FRadioPanel->LinkRing(this);
+    WatchChoice();
+}
+
+// The ring says its panel's choice, so a screen reader hears of its change,
+// whoever made it and whether or not the popup was ever opened.
+void TBoardHighlight::WatchChoice()
+{
+    disconnect(FChoiceWatch);
+    if (FRadioPanel)
+        FChoiceWatch = connect(FRadioPanel, &TRadioPanel::choiceChanged, this,
+                               [this] { TAccessibleNotice::NameChanged(this); });
 }
 
 // A panel may be shared only within one group.
@@ -466,8 +517,8 @@ void TBoardHighlight::FocusPopupStart()
     TPopupForm *popup = GroupPopup();
     if (!popup || !popup->isVisible())
         return;
-    auto *panel = popup->findChild<TRadioPanel *>(QString(), Qt::FindDirectChildrenOnly);
-    QWidget *start = panel ? panel->findChild<QComboBox *>() : nullptr;
+    const TRadioPanel *panel = RadioPanel();
+    QWidget *start = panel && popup->isAncestorOf(panel) ? panel->List() : nullptr;
     if (!start)
         start = popup->DoneButton();
     if (start)
@@ -573,7 +624,7 @@ void TBoardHighlight::BuildPopup()
 {
     FPopup = new TPopupForm(this);
     StorePinned(false);
-    TRadioPanel *panel = FRadioPanel;
+    TRadioPanel *panel = RadioPanel();
     const QPoint laidOut = panel ? FPopup->TakeIn(panel) : QPoint();
     if (!panel)
         FPopup->SetOuterSize(PlainPopupSize);
@@ -602,7 +653,7 @@ QPoint TBoardHighlight::PopupPosition(const QPoint &laidOut) const
     const QWidget *owner = parentWidget();
     const QPoint origin = owner ? owner->pos() : QPoint();
     const QPoint shift = TMaximisedPlace::ShiftOf(window());
-    if (!FRadioPanel)
+    if (!RadioPanel())
         return shift + origin + QPoint(0, (owner ? owner->height() : 0) + PlainPopupGap);
     if (const TBoardImage *board = BoardParent())
         return shift + origin - QPoint(board->OriginLeft(), board->OriginTop()) + laidOut;

@@ -34,9 +34,11 @@ class TBoardHighlight : public QWidget
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
     /// The kind of the ring: its colour and its menu; htSettings when new.
     Q_PROPERTY(SetupTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
-    /// The radio panel the group's popup takes in; a plain reference, never
-    /// owned.  Null when new: the popup then shows only its buttons.
-    Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
+    /// The radio panel the group's popup takes in, by its object name: a
+    /// plain reference, never owned, looked up in the ring's window once the
+    /// form is complete (see SetRadioPanelName()).  Empty when new: the popup
+    /// then shows only its buttons.
+    Q_PROPERTY(QString RadioPanel READ RadioPanelName WRITE SetRadioPanelName)
     /// The group's name, with an "&" before its menu entry's access key; it
     /// captions the popup and the menu entry.  Empty when new.
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
@@ -81,6 +83,17 @@ public:
     /// Sets RadioPanel(); a panel already linked to another group is refused
     /// without a message.
     void SetRadioPanel(TRadioPanel *value);
+    /// The object name of RadioPanel(), or the name given to
+    /// SetRadioPanelName() while it waits to be looked up.
+    QString RadioPanelName() const;
+    /// Names the radio panel as a form does.  The name is looked up when the
+    /// ring's board is first shown, or when RadioPanel() is first asked for,
+    /// once the form has made every component; the rings of one board look
+    /// theirs up in the board's order, each then set as SetRadioPanel() sets
+    /// it.  A name that finds no TRadioPanel in the ring's window is refused
+    /// and said once on standard error.  A form being laid out in a designer
+    /// looks up nothing.
+    void SetRadioPanelName(const QString &value);
     /// Sets Title(), and with it PopupCaption() and ItemNameStem().
     void SetTitle(const QString &value);
     /// Sets JumperName(); plain text, set once by the layout.
@@ -213,6 +226,11 @@ private:
     // Hands each member of the group, this one first, to Notice.
     void ReportToGroup(void (*notice)(QObject *control));
     bool PanelClaimedElsewhere(const TRadioPanel *panel) const;
+    // Looks up a radio panel named in the form; on a board, all its rings'
+    // in the board's order.
+    void ResolveReferences() const;
+    void ResolvePanelName();
+    void WatchChoice();
     template <typename Action>
     void ForEachMember(Action act);
 
@@ -253,6 +271,9 @@ private:
     bool FCreatePopup = true;
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
+    // The panel's name as the form gives it, until it is looked up.
+    QString FRadioPanelName;
+    QMetaObject::Connection FChoiceWatch;
     bool FPopupActive = false;
     // Owned by the control.
     TFocusIndication *FFocusIndication;

@@ -3,13 +3,17 @@
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/DesignMode_p.h"
 #include "SetupCtrls/PropertyChange_p.h"
+#include "SetupCtrls/board/FormReference_p.h"
 #include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/MaximisedPlace.h"
 #include "platform/Rounding.h"
 #include "platform/WindowFrame.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -26,7 +30,6 @@ TBoardImage::TBoardImage(QWidget *parent)
     FAspect = 1.0;
     SetAutoSize(true);
     FScale = true;
-    FMenu = nullptr;
     FCenterOnForm = true;
     FPainted = false;
     SetStretch(false);
@@ -36,6 +39,121 @@ TBoardImage::~TBoardImage()
 {
     FPicture.SetOnChange(nullptr);
     FHighDensityPicture.SetOnChange(nullptr);
+}
+
+TBoardHighlight *TBoardImage::First() const
+{
+    ResolveReferences();
+    return FFirst;
+}
+
+QMenuBar *TBoardImage::Menu() const
+{
+    ResolveReferences();
+    return FMenu;
+}
+
+void TBoardImage::SetFirst(TBoardHighlight *value)
+{
+    FFirstName.clear();
+    FFirst = value;
+}
+
+void TBoardImage::SetMenu(QMenuBar *value)
+{
+    FMenuName.clear();
+    FMenu = value;
+}
+
+QString TBoardImage::FirstName() const
+{
+    return FFirst ? FFirst->objectName() : FFirstName;
+}
+
+void TBoardImage::SetFirstName(const QString &value)
+{
+    FFirst = nullptr;
+    FFirstName = value;
+}
+
+QString TBoardImage::MenuName() const
+{
+    return FMenu ? FMenu->objectName() : FMenuName;
+}
+
+void TBoardImage::SetMenuName(const QString &value)
+{
+    FMenu = nullptr;
+    FMenuName = value;
+}
+
+// A cache of what the form names: looking the names up changes nothing the
+// form did not say.  The rings' panels are looked up in the rings' order, so
+// that of two groups naming one panel the first keeps it.
+void TBoardImage::ResolveReferences() const
+{
+    if (TDesignMode::Active())
+        return;
+    auto *self = const_cast<TBoardImage *>(this);
+    self->ResolveOwnReferences();
+    for (QObject *child : children())
+        if (child->metaObject() == &TBoardHighlight::staticMetaObject)
+            static_cast<TBoardHighlight *>(child)->ResolvePanelName();
+}
+
+void TBoardImage::ResolveOwnReferences()
+{
+    if (!FFirstName.isEmpty())
+        FFirst = FormReference::Resolve<TBoardHighlight>(this, "First", FFirstName);
+    if (!FMenuName.isEmpty())
+        FMenu = FormReference::Resolve<QMenuBar>(this, "Menu", FMenuName);
+}
+
+namespace {
+
+// ":/card.jpg" gives ":/card@2x.jpg".
+QString HighDensityName(const QString &name)
+{
+    const QFileInfo file(name);
+    const QString suffix = file.completeSuffix();
+    const QString stem = suffix.isEmpty() ? name : name.left(name.size() - suffix.size() - 1);
+    return suffix.isEmpty() ? stem + QStringLiteral("@2x") : stem + QStringLiteral("@2x.") + suffix;
+}
+
+} // namespace
+
+void TBoardImage::SetPictureName(const QString &value)
+{
+    FPictureName = value;
+    // Designer reads the resource files a form includes only once it has
+    // loaded the whole form; the picture is read at the first paint.
+    FPictureNamePending = TDesignMode::Active();
+    if (!FPictureNamePending)
+        LoadPicture();
+}
+
+void TBoardImage::LoadPicture()
+{
+    FPictureNamePending = false;
+    const QString &value = FPictureName;
+    if (value.isEmpty()) {
+        FPicture.SetGraphic(nullptr);
+        FHighDensityPicture.SetGraphic(nullptr);
+        return;
+    }
+    QFile photograph(value);
+    if (photograph.open(QIODevice::ReadOnly)) {
+        FPicture.LoadJpeg(photograph.readAll());
+    } else {
+        FPicture.SetGraphic(nullptr);
+        std::fprintf(stderr, "%s: Picture \"%s\" cannot be read: %s\n", qUtf8Printable(objectName()),
+                     qUtf8Printable(value), qUtf8Printable(photograph.errorString()));
+    }
+    QFile highDensity(HighDensityName(value));
+    if (highDensity.open(QIODevice::ReadOnly))
+        FHighDensityPicture.LoadJpeg(highDensity.readAll());
+    else
+        FHighDensityPicture.SetGraphic(nullptr);
 }
 
 void TBoardImage::SetScale(bool value)
@@ -396,6 +514,8 @@ void TBoardImage::PrepareFirstPaint()
 // unknown, so the laid-out height stays rather than turning the board square.
 void TBoardImage::PaintForDesigner()
 {
+    if (FPictureNamePending)
+        LoadPicture();
     if (FScale && FPicture.Width() > 0 && FPicture.Height() > 0) {
         const int scaledHeight = int(std::nearbyint(width() * FAspect));
         if (scaledHeight != height()) {
@@ -416,12 +536,16 @@ bool TBoardImage::event(QEvent *e)
         StartGuide();
         return true;
     }
+    // Polished as it is first shown: the form that names the references is
+    // complete, and nothing of it is painted yet.
+    if (e->type() == QEvent::Polish)
+        ResolveReferences();
     return QWidget::event(e);
 }
 
 void TBoardImage::StartGuide()
 {
-    if (FFirst)
-        FFirst->Press();
+    if (TBoardHighlight *first = First())
+        first->Press();
     TApplication::Guarded([this] { emit guideStarted(); });
 }

@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 class QMenuBar;
@@ -30,12 +31,20 @@ class TBoardImage : public QWidget
     Q_OBJECT
     Q_MOC_INCLUDE("SetupCtrls/BoardHighlight.h")
     Q_MOC_INCLUDE(<QMenuBar>)
-    /// The highlight at which the guided tour starts; a plain reference,
-    /// never owned or cleared.  Null when new: the tour then opens nothing.
-    Q_PROPERTY(TBoardHighlight *First READ First WRITE SetFirst)
-    /// The main menu the highlights on this board add their entries to; a
-    /// plain reference, never owned or cleared.  Null when new.
-    Q_PROPERTY(QMenuBar *Menu READ Menu WRITE SetMenu)
+    /// The highlight at which the guided tour starts, by its object name: a
+    /// plain reference, never owned, null once its ring is gone, looked up
+    /// in the board's window once the form is complete (see SetFirstName()).
+    /// Empty when new: the tour then opens nothing.
+    Q_PROPERTY(QString First READ FirstName WRITE SetFirstName)
+    /// The main menu the highlights on this board add their entries to, by
+    /// its object name, looked up as First is.  Empty when new.
+    Q_PROPERTY(QString Menu READ MenuName WRITE SetMenuName)
+    /// The photograph, by the name of a JPEG file among the program's
+    /// resources (":/card.jpg"), which a form being laid out in Designer
+    /// finds through the resource file the form includes.  A file of that
+    /// name with "@2x" before its extension (":/card@2x.jpg") is taken as
+    /// HighDensityPicture() when there is one.  Empty when new.
+    Q_PROPERTY(QString Picture READ PictureName WRITE SetPictureName)
     /// Whether the board centres itself in its parent as each paint of its
     /// window begins; true when new.
     Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE SetCenterOnForm)
@@ -53,9 +62,9 @@ class TBoardImage : public QWidget
 
 public:
     /// The highlight at which the guided tour starts.
-    TBoardHighlight *First() const { return FFirst; }
+    TBoardHighlight *First() const;
     /// The main menu the highlights extend.
-    QMenuBar *Menu() const { return FMenu; }
+    QMenuBar *Menu() const;
     /// Whether the board centres itself in its parent.
     bool CenterOnForm() const { return FCenterOnForm; }
     /// Whether a form designer keeps the aspect.
@@ -78,9 +87,31 @@ public:
     TPicture *HighDensityPicture() { return &FHighDensityPicture; }
 
     /// Sets First().
-    void SetFirst(TBoardHighlight *value) { FFirst = value; }
+    void SetFirst(TBoardHighlight *value);
     /// Sets Menu(); highlights that have made their entries keep them.
-    void SetMenu(QMenuBar *value) { FMenu = value; }
+    void SetMenu(QMenuBar *value);
+    /// The object name of First(), or the name given to SetFirstName()
+    /// while it waits to be looked up.
+    QString FirstName() const;
+    /// Names First() as a form does.  The name is looked up when the board
+    /// is first shown, or when First() is first asked for, once the form has
+    /// made every component; one that finds no TBoardHighlight in the
+    /// board's window is refused and said once on standard error.  A form
+    /// being laid out in a designer looks up nothing.
+    void SetFirstName(const QString &value);
+    /// The object name of Menu(), or the name waiting to be looked up.
+    QString MenuName() const;
+    /// Names Menu() as a form does, looked up as SetFirstName() says, for a QMenuBar.
+    void SetMenuName(const QString &value);
+    /// The resource the photograph was loaded from, as SetPictureName() was given it.
+    QString PictureName() const { return FPictureName; }
+    /// Loads Picture() from the JPEG file Value names, and
+    /// HighDensityPicture() from the file of that name with "@2x" before its
+    /// extension, emptied when there is none.  A file that cannot be read
+    /// empties Picture() and is said once on standard error; an empty name
+    /// empties both.  A form being laid out in a designer is read at the
+    /// board's first paint, once Designer has loaded the form's resource files.
+    void SetPictureName(const QString &value);
     /// Sets CenterOnForm().
     void SetCenterOnForm(bool value) { FCenterOnForm = value; }
     /// Sets Scale(); a change redraws the picture.
@@ -139,7 +170,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     /// Starts following the paints of its window, to settle its place before each.
     void showEvent(QShowEvent *event) override;
-    /// Handles the start message.
+    /// Handles the start message; made ready to be shown, looks up the
+    /// components its form names (First, Menu, its rings' RadioPanel).
     bool event(QEvent *e) override;
     /// Settles the board's place as each paint of its window begins.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -150,6 +182,12 @@ private:
     friend class TBoardImageTestAccess;
     // The settings sheet prints the best picture where the control shows one.
     friend class TSheetPainter;
+
+    // Looks up First, Menu and the RadioPanel of each ring, in the rings'
+    // order, where the form named them.
+    void ResolveReferences() const;
+    void ResolveOwnReferences();
+    void LoadPicture();
 
     // The size negotiation of AutoSize: proposes the picture's size.
     bool CanAutoSize(int &newWidth, int &newHeight) const;
@@ -190,11 +228,16 @@ private:
     bool FDrawing = false;
     double FAspect = 1.0;
     bool FScale = true;
-    QMenuBar *FMenu = nullptr;
+    QPointer<QMenuBar> FMenu;
+    // The names the form gives, until they are looked up.
+    QString FMenuName;
+    QString FFirstName;
+    QString FPictureName;
+    bool FPictureNamePending = false;
     bool FCenterOnForm = true;
     bool FPainted = false;
     bool FPictureDrawn = false;
-    TBoardHighlight *FFirst = nullptr;
+    QPointer<TBoardHighlight> FFirst;
     int FOriginLeft = 0;
     int FOriginTop = 0;
     bool FAutoSize = false;

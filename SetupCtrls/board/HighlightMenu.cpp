@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <iterator>
@@ -40,12 +39,13 @@ using TBinding = QPointer<TBoardHighlight>;
 QAction *InsertionPoint(const QMenuBar *menu, THighlightType kind)
 {
     const auto *ownPlace = std::find(std::begin(BarOrder), std::end(BarOrder), CategoryNames[kind].Caption);
-    QStringList later;
+    QList<const QMenu *> later;
     for (const auto *place = ownPlace + 1; place != std::end(BarOrder); ++place)
-        later.append(TMenuCaption::Text(*place));
+        if (const QMenu *found = TMenuCaption::Find(menu, *place))
+            later.append(found);
     const QList<QAction *> items = menu->actions();
     for (QAction *item : items)
-        if (later.contains(item->text()))
+        if (later.contains(item->menu()))
             return item;
     return nullptr;
 }
@@ -59,12 +59,7 @@ QString THighlightMenu::CategoryCaption(THighlightType kind)
 
 QMenu *THighlightMenu::Category(const QMenuBar *menu, THighlightType kind)
 {
-    const QString caption = CategoryCaption(kind);
-    const QList<QAction *> items = menu->actions();
-    for (QAction *item : items)
-        if (item->text() == caption && item->menu())
-            return item->menu();
-    return nullptr;
+    return TMenuCaption::Find(menu, CategoryNames[kind].Caption);
 }
 
 QMenu *THighlightMenu::AddCategory(QMenuBar *menu, THighlightType kind)
@@ -72,6 +67,7 @@ QMenu *THighlightMenu::AddCategory(QMenuBar *menu, THighlightType kind)
     QWidget *owner = Owner(menu);
     auto *category = new QMenu(CategoryCaption(kind), owner);
     category->setObjectName(FreeName(owner, QString::fromLatin1(CategoryNames[kind].Stem)));
+    TMenuCaption::Mark(category, CategoryNames[kind].Caption);
     menu->insertMenu(InsertionPoint(menu, kind), category);
     return category;
 }

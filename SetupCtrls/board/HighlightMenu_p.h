@@ -1,8 +1,9 @@
 #pragma once
 // The main-menu side of the highlights: one category item per kind in the
 // menu bar, kept in the order Settings, Calibration, Options, Help, and under
-// it one checkable entry per highlight group.  Items are found again by their
-// captions, so an item that the program renames is simply not found.
+// it one checkable entry per highlight group.  Categories and Help are found
+// by their marks (TMenuCaption), entries by their captions, so an entry that
+// the program renames is simply not found.
 
 #include "SetupCtrls/SetupTypes.h"
 
@@ -27,7 +28,7 @@ private:
 
     static QString CategoryCaption(THighlightType kind);
 
-    // The first top-level menu captioned for Kind, or none.
+    // The first top-level menu marked or captioned for Kind, or none.
     static QMenu *Category(const QMenuBar *menu, THighlightType kind);
     static QMenu *AddCategory(QMenuBar *menu, THighlightType kind);
 

@@ -89,7 +89,7 @@ QPoint TPopupForm::TakeIn(TRadioPanel *panel)
     // The panel shows no focus of its own: the focus given to it goes on to
     // its first control, the list that chooses the setting.
     panel->setFocusProxy(FirstTabStop(panel));
-    WatchLists(panel, FHighlight->PopupCaption());
+    WatchList(panel, FHighlight->PopupCaption());
     return laidOut;
 }
 
@@ -101,22 +101,21 @@ QWidget *TPopupForm::FirstTabStop(QWidget *container)
     return nullptr;
 }
 
-// A list chooses the setting the popup is titled with, and screen readers say
-// that setting with the list's entry.  A list with the focus reports its own
-// change; one changed by its drawing, or by the program, is announced.  The
-// rings of the group say the setting too, so they hear of every change.
-void TPopupForm::WatchLists(QWidget *panel, const QString &name)
+// The panel's list chooses the setting the popup is titled with, and screen
+// readers say that setting with the list's entry.  A list with the focus
+// reports its own change; one changed by its drawing, or by the program, is
+// announced.
+void TPopupForm::WatchList(const TRadioPanel *panel, const QString &name)
 {
-    const QList<QComboBox *> lists = panel->findChildren<QComboBox *>();
-    for (QComboBox *list : lists) {
-        if (list->accessibleName().isEmpty())
-            list->setAccessibleName(name);
-        connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
-            if (!list->hasFocus())
-                TAccessibleNotice::AnnounceName(list);
-            FHighlight->ReportToGroup(&TAccessibleNotice::NameChanged);
-        });
-    }
+    QComboBox *list = panel->List();
+    if (!list)
+        return;
+    if (list->accessibleName().isEmpty())
+        list->setAccessibleName(name);
+    connect(list, &QComboBox::currentIndexChanged, this, [list] {
+        if (!list->hasFocus())
+            TAccessibleNotice::AnnounceName(list);
+    });
 }
 
 // Until the popup is first shown, the window manager is asked for the frame

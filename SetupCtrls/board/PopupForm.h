@@ -116,7 +116,7 @@ private:
 
     QMargins Frame();
     static QWidget *FirstTabStop(QWidget *container);
-    void WatchLists(QWidget *panel, const QString &name);
+    void WatchList(const TRadioPanel *panel, const QString &name);
     QPushButton *AddButton(const char *name, const QString &caption, const QRect &bounds, TAnchors anchors);
     void WatchPointerLeaving();
     void PointerLeft();

@@ -7,15 +7,38 @@
 #include "platform/PaintTarget.h"
 #include "platform/Rounding.h"
 
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
 
+// How far from the drawing a label may stand and still name one of its positions.
+const int LabelReach = 8;
+
 bool IsVertical(TOrientationType orientation)
 {
     return orientation == otLeft || orientation == otRight;
+}
+
+// "JP1", "JP1 and JP2", "JP1, JP2 and JP3".
+QString JoinedNames(QStringList names)
+{
+    names.removeAll(QString());
+    if (names.isEmpty())
+        //: Stands for the jumper's name on the card where it has none, as in "Jumper: no cap".
+        return TJumperControl::tr("Jumper");
+    QString joined = names.takeLast();
+    if (!names.isEmpty())
+        //: Joins the last two names of jumpers on the card, as in "JP1 and JP2".
+        joined = TJumperControl::tr("%1 and %2").arg(names.takeLast(), joined);
+    while (!names.isEmpty())
+        //: Joins the names of jumpers on the card before the last two, as in "JP1, JP2 and JP3".
+        joined = TJumperControl::tr("%1, %2").arg(names.takeLast(), joined);
+    return joined;
 }
 
 } // namespace
@@ -31,6 +54,8 @@ TJumperControl::TJumperControl(QWidget *parent, QSize horizontalSize)
     // The face covers every pixel, so Qt need not paint what lies beneath;
     // at a fractional device pixel ratio it may not, see KeepOpaqueWhereCovered.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click moves the cap on, as a click on a ring opens its popup.
+    setCursor(Qt::PointingHandCursor);
     resize(horizontalSize);
 }
 
@@ -83,6 +108,45 @@ void TJumperControl::Click()
 {
     TApplication::RaiseWithSignal(
         this, [this] { emit clicked(); }, FOnClick, this);
+}
+
+void TJumperControl::StateStored()
+{
+    TApplication::Guarded([this] { emit stateChanged(State()); });
+}
+
+QList<const QLabel *> TJumperControl::Labels() const
+{
+    QList<const QLabel *> result;
+    const QWidget *owner = parentWidget();
+    if (!owner)
+        return result;
+    const QRect reach = geometry().adjusted(-LabelReach, -LabelReach, LabelReach, LabelReach);
+    for (const QObject *child : owner->children()) {
+        const auto *label = qobject_cast<const QLabel *>(child);
+        if (label && !label->text().isEmpty() && label->geometry().intersects(reach))
+            result.append(label);
+    }
+    std::sort(result.begin(), result.end(),
+              [](const QLabel *a, const QLabel *b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
+    return result;
+}
+
+QString TJumperControl::CapSentence(const QStringList &jumperNames) const
+{
+    return PlacementFor(JoinedNames(jumperNames));
+}
+
+QString TJumperControl::CapSentence() const
+{
+    const TRadioPanel *panel = ParentRadioPanel();
+    return CapSentence(panel ? panel->JumperNames() : QStringList());
+}
+
+QString TJumperControl::NoCapSentence(const QString &jumpers)
+{
+    //: Where the cap goes on the card: nowhere. %1 names the jumpers, as in "JP1 and JP2: no cap".
+    return tr("%1: no cap").arg(jumpers);
 }
 
 TRadioPanel *TJumperControl::ParentRadioPanel() const
@@ -257,6 +321,14 @@ void TJumperControl::mouseReleaseEvent(QMouseEvent *event)
 // The second press of a double click arrives here instead of as a press, and
 // it is no click.
 void TJumperControl::mouseDoubleClickEvent(QMouseEvent *) { }
+
+bool TJumperControl::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), CapSentence(), this);
+    return true;
+}
 
 void TJumperControl::keyPressEvent(QKeyEvent *event)
 {

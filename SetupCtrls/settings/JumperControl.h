@@ -10,11 +10,13 @@
 #include "platform/GdiCanvas.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
 #include <tuple>
 
+class QLabel;
 class TFocusIndication;
 class TRadioPanel;
 
@@ -71,9 +73,36 @@ public:
     /// vertical orientation.
     QSize sizeHint() const override;
 
+    /// The names of the states the drawing can take, indexed by State():
+    /// "open" and "closed" for a two-pin drawing, "open", "left" and "right"
+    /// for a three-pin one.  A radio panel's EntryStates use these names.
+    virtual QStringList StateNames() const = 0;
+    /// The state the drawing shows, an index into StateNames().
+    int State() const { return PictureState(); }
+    /// Sets State() from code, as the kind's own setter does, so raising no
+    /// OnClick(); a state the drawing refuses leaves it as it is.  True when
+    /// the drawing then shows State.
+    virtual bool SetState(int state) = 0;
+
+    /// The labels that stand beside the drawing in its parent, within 8
+    /// logical pixels of it, top to bottom and then left to right; each names
+    /// a position of the jumper, as printed on the card ("TST", "BEN").
+    QList<const QLabel *> Labels() const;
+    /// Where the cap goes on the card, in one translated sentence made of the
+    /// state, the orientation and the labels: "JP3: cap on the two pins
+    /// toward BEN", "JP1 and JP2: no cap".  JumperNames are the names printed
+    /// on the card beside the jumpers the drawing stands for; without any the
+    /// sentence says "Jumper".
+    QString CapSentence(const QStringList &jumperNames) const;
+    /// CapSentence() for the jumpers the rings linked to the drawing's radio
+    /// panel mark (TRadioPanel::JumperNames()); "Jumper" outside a panel.
+    QString CapSentence() const;
+
 signals:
     /// Emitted with OnClick(), after its handler.
     void clicked();
+    /// State() has changed, by a click, the radio rule or code; State is the new value.
+    void stateChanged(int state);
 
 protected:
     /// HorizontalSize is the size of a new one, which lies horizontally, in
@@ -90,6 +119,13 @@ protected:
     /// The kind's own state, as far as the picture shows it; a change of it
     /// draws the face again.
     virtual int PictureState() const = 0;
+    /// Where the cap goes, as CapSentence() says it, for Jumpers, the jumper
+    /// names already joined into one text.
+    virtual QString PlacementFor(const QString &jumpers) const = 0;
+    /// The sentence for a jumper without its cap.
+    static QString NoCapSentence(const QString &jumpers);
+    /// Emits stateChanged() with the new State(); the kinds call it whenever their state has changed.
+    void StateStored();
 
     /// The parent when its class is exactly TRadioPanel, else null.
     TRadioPanel *ParentRadioPanel() const;
@@ -111,6 +147,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     /// Space without modifiers clicks an enabled drawing; auto-repeat does not.
     void keyPressEvent(QKeyEvent *event) override;
+    /// The tooltip says where the cap goes, for the jumpers of the rings
+    /// linked to its radio panel, as the drawing shows it at that moment.
+    bool event(QEvent *event) override;
 
 private:
     // The accessible interface offers the click as its press action; the

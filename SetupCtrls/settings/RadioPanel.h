@@ -2,16 +2,24 @@
 // The container for one option of the card: its explanation text and the
 // controls that choose the setting.  It stays hidden in the main window until
 // a highlight's popup takes it in; inside it, two-pin jumpers can act as a
-// radio group.
+// radio group.  Declared in the form, the drawing state each entry of its
+// list stands for makes the panel keep list and drawing in step and say
+// which entry the setting stands at.
 
 #include "SetupCtrls/SetupTypes.h"
 
 #include "platform/AnchorKeeper.h"
 #include "platform/Color.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class QComboBox;
+class TJumperControl;
+class TPanelSetting;
 class TTwoJumper;
 
 /// The container of one option's explanation and setting controls, taken
@@ -38,6 +46,18 @@ class TRadioPanel : public QWidget
     Q_PROPERTY(SetupTypes::TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
     /// Width of each bevel in logical pixels; 1 when new.
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
+    /// The state of the panel's jumper drawing that each entry of its list
+    /// stands for, one name per entry in the list's order: "left", "right"
+    /// or "open" for a three-pin drawing, "open" or "closed" for a two-pin
+    /// one.  Declared, the panel keeps list and drawing in step both ways.
+    /// Empty when new: the program then keeps them in step, if at all.
+    Q_PROPERTY(QStringList EntryStates READ EntryStates WRITE SetEntryStates)
+    /// The entry of the list the setting stands at: with EntryStates, the one
+    /// that stands for the drawing's state, also before the list shows any;
+    /// without, the list's current entry.  -1 without one.
+    Q_PROPERTY(int Choice READ Choice NOTIFY choiceChanged)
+    /// The text of the Choice entry; empty without one.
+    Q_PROPERTY(QString ChoiceText READ ChoiceText NOTIFY choiceChanged)
 
 public:
     /// Whether its two-pin jumpers act as a radio group.
@@ -74,6 +94,35 @@ public:
     void SetBevelInner(TBevelCut value);
     /// Sets BevelWidth(); a width below 1 is refused.
     void SetBevelWidth(int value);
+
+    /// The drawing state each entry of the list stands for.
+    QStringList EntryStates() const;
+    /// Sets EntryStates().  A name that is no state of the drawing, and a
+    /// name past the list's last entry, stands for nothing; so does an entry
+    /// past the last name.  Picking an entry that stands for nothing leaves
+    /// the drawing as it is; a drawing state that no entry stands for moves
+    /// on, in the order its clicks take, to the next that one does (the
+    /// three-pin open state to its left position).  A form being laid out in
+    /// a designer gets a message box for each declaration that does not fit.
+    void SetEntryStates(const QStringList &value);
+    /// The entry the setting stands at, or -1.
+    int Choice() const;
+    /// The text of the Choice() entry, or empty.
+    QString ChoiceText() const;
+
+    /// The list that chooses the setting: the first drop-down list among the
+    /// panel's own children; null without one.
+    QComboBox *List() const;
+    /// The jumper drawings among the panel's own children, in their order;
+    /// the first is the one the setting keeps in step with List().
+    QList<TJumperControl *> Drawings() const;
+    /// The JumperName of each ring whose RadioPanel is this panel, in the
+    /// order they were linked; empty ones are left out.
+    QStringList JumperNames() const;
+    /// Where the cap goes for the setting, as its first drawing says it for
+    /// the jumpers of JumperNames() (TJumperControl::CapSentence()); empty
+    /// without a drawing.
+    QString CapSentence() const;
 
     /// A new panel, 194 x 100 logical pixels; it stays hidden in its window
     /// until a popup takes it in.
@@ -119,6 +168,8 @@ public:
 signals:
     /// Emitted with OnRadioChange(), after its handler; Jumper is the clicked jumper.
     void radioChanged(TTwoJumper *jumper);
+    /// Choice() or its text has changed; Choice and Text are the new values.
+    void choiceChanged(int choice, const QString &text);
     /// Emitted with OnEnter(), after its handler.
     void focusEntered();
     /// Emitted with OnExit(), after its handler.
@@ -127,10 +178,14 @@ signals:
 protected:
     /// Fills the panel with Color() and draws its bevels.
     void paintEvent(QPaintEvent *event) override;
+    /// Notes a control that joins or leaves the panel, to find its list and
+    /// drawings again once the form that adds them is complete.
+    void childEvent(QChildEvent *event) override;
 
 private:
-    // The popup takes the panel in, the highlight gives it the popup's first
-    // focus, and a two-pin jumper asks for the radio rule; tests reach them too.
+    // The popup takes the panel in, the highlight links itself and gives the
+    // panel the popup's first focus, and a two-pin jumper asks for the radio
+    // rule; tests reach them too.
     friend class TPopupForm;
     friend class TBoardHighlight;
     friend class TTwoJumper;
@@ -142,6 +197,15 @@ private:
     // The popup's first focus: it arrives with the popup's activation, from
     // another window, and still counts as entering the panel, once.
     void TakeFirstFocus();
+    // A ring linked to the panel, or unlinked from it.
+    void LinkRing(QObject *ring);
+    void UnlinkRing(QObject *ring);
+
+    // Finds the list and drawings among the children, when they changed.
+    void Settle() const;
+    void SettleSoon();
+    void CheckDeclarationSoon();
+    void CheckDeclaration();
 
     static constexpr QSize DefaultSize{194, 100};
     void FocusChanged(QWidget *old, QWidget *now);
@@ -164,4 +228,12 @@ private:
     TNotifyEvent FOnDeactivate;
     TNotifyEvent FOnEnter;
     TNotifyEvent FOnExit;
+
+    // Found among the children, again after they changed.
+    std::unique_ptr<TPanelSetting> FSetting;
+    mutable QList<QPointer<TJumperControl>> FDrawings;
+    mutable bool FSettled = false;
+    bool FSettlePending = false;
+    bool FCheckPending = false;
+    QList<QPointer<QObject>> FRings;
 };

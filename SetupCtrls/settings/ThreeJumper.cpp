@@ -5,8 +5,26 @@
 #include "platform/Application.h"
 #include "platform/Rounding.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <algorithm>
+
+namespace {
+
+// The side of the drawing, on screen, that the first two pins of the sketch
+// face: the cap in jsLeft covers that end, in jsRight the other.
+QPoint FirstPairSide(TOrientationType orientation)
+{
+    switch (orientation) {
+    case otUp: return {-1, 0};
+    case otDown: return {1, 0};
+    case otLeft: return {0, 1};
+    case otRight: break;
+    }
+    return {0, -1};
+}
+
+} // namespace
 
 TThreeJumper::TThreeJumper(QWidget *parent)
     : TJumperControl(parent, QSize(43, 18))
@@ -20,6 +38,51 @@ void TThreeJumper::SetJumperState(TJumperState value)
         return;
     TAccessibleNotice::ValueChanged(this);
     TApplication::Guarded([&] { emit jumperStateChanged(value); });
+    StateStored();
+}
+
+QStringList TThreeJumper::StateNames() const
+{
+    return {QStringLiteral("open"), QStringLiteral("left"), QStringLiteral("right")};
+}
+
+bool TThreeJumper::SetState(int state)
+{
+    if (state < jsOpen || state > jsRight)
+        return false;
+    SetJumperState(TJumperState(state));
+    return FJumperState == state;
+}
+
+const QLabel *TThreeJumper::LabelAtCap() const
+{
+    if (FJumperState == jsOpen)
+        return nullptr;
+    QPoint side = FirstPairSide(Orientation());
+    if (FJumperState == jsRight)
+        side = -side;
+    const QPoint centre = geometry().center();
+    for (const QLabel *label : Labels()) {
+        const QPoint offset = label->geometry().center() - centre;
+        if (offset.x() * side.x() + offset.y() * side.y() > 0)
+            return label;
+    }
+    return nullptr;
+}
+
+QString TThreeJumper::PlacementFor(const QString &jumpers) const
+{
+    if (FJumperState == jsOpen)
+        return NoCapSentence(jumpers);
+    if (const QLabel *label = LabelAtCap())
+        //: Where the cap goes on the card. %1 names the jumpers, %2 is the label printed at the end
+        //: the cap covers, as in "JP3: cap on the two pins toward BEN".
+        return tr("%1: cap on the two pins toward %2").arg(jumpers, label->text());
+    if (FJumperState == jsLeft)
+        //: Where the cap goes on a card that prints no labels beside the jumper's pins.
+        return tr("%1: cap on pins 1 and 2").arg(jumpers);
+    //: Where the cap goes on a card that prints no labels beside the jumper's pins.
+    return tr("%1: cap on pins 2 and 3").arg(jumpers);
 }
 
 void TThreeJumper::SetAllowOpen(bool value)

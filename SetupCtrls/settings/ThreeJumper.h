@@ -30,6 +30,14 @@ public:
     /// A new, open jumper lying horizontally.
     explicit TThreeJumper(QWidget *parent = nullptr);
 
+    /// "open", "left" and "right", the ordinals of TJumperState.
+    QStringList StateNames() const override;
+    /// Sets JumperState() to the state of that ordinal, as its setter does.
+    bool SetState(int state) override;
+    /// The label beside the drawing at the end where the cap sits, on
+    /// screen; null while the jumper is open or no label stands there.
+    const QLabel *LabelAtCap() const;
+
 signals:
     /// JumperState() has changed, by a click or by code; State is the new value.
     void jumperStateChanged(SetupTypes::TJumperState state);
@@ -42,6 +50,9 @@ protected:
     void Click() override;
     /// The ordinal of JumperState().
     int PictureState() const override { return int(FJumperState); }
+    /// "JP3: cap on the two pins toward BEN", by the label at the cap's end,
+    /// or by the pins' numbers without one; "JP3: no cap" while open.
+    QString PlacementFor(const QString &jumpers) const override;
 
 private:
     TJumperState NextState() const;

@@ -18,6 +18,28 @@ void TTwoJumper::SetClosed(bool value)
         return;
     TAccessibleNotice::CheckedChanged(this);
     TApplication::Guarded([&] { emit closedChanged(value); });
+    StateStored();
+}
+
+QStringList TTwoJumper::StateNames() const
+{
+    return {QStringLiteral("open"), QStringLiteral("closed")};
+}
+
+bool TTwoJumper::SetState(int state)
+{
+    if (state != 0 && state != 1)
+        return false;
+    SetClosed(state == 1);
+    return true;
+}
+
+QString TTwoJumper::PlacementFor(const QString &jumpers) const
+{
+    if (!FClosed)
+        return NoCapSentence(jumpers);
+    //: Where the cap goes on the card. %1 names the jumpers, as in "JP1: cap on both pins".
+    return tr("%1: cap on both pins").arg(jumpers);
 }
 
 void TTwoJumper::DrawPicture(TGdiCanvas &canvas, int width, int height)
@@ -48,7 +70,9 @@ void TTwoJumper::Click()
     TRadioPanel *panel = ParentRadioPanel();
     if (panel && panel->RadioEnabled())
         panel->SelectJumper(this);
-    if (FClosed != wasClosed)
+    if (FClosed != wasClosed) {
         TApplication::Guarded([&] { emit closedChanged(FClosed); });
+        StateStored();
+    }
     TJumperControl::Click();
 }

@@ -22,6 +22,11 @@ public:
     /// A new, open jumper lying horizontally.
     explicit TTwoJumper(QWidget *parent = nullptr);
 
+    /// "open" (0) and "closed" (1).
+    QStringList StateNames() const override;
+    /// Sets Closed() to State == 1; any other state is refused.
+    bool SetState(int state) override;
+
 signals:
     /// Closed() has changed, by a click, the radio rule or code; Closed is the new value.
     void closedChanged(bool closed);
@@ -33,6 +38,8 @@ protected:
     void Click() override;
     /// 1 when closed, 0 when open.
     int PictureState() const override { return int(FClosed); }
+    /// "JP1: cap on both pins" or "JP1: no cap".
+    QString PlacementFor(const QString &jumpers) const override;
 
 private:
     bool FClosed = false;

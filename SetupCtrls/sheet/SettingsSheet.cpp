@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLabel>
 
 namespace {
 
@@ -54,18 +53,20 @@ QStringList ItemsOf(const QComboBox *list)
 
 QStringList ChoiceOf(const TRadioPanel *panel, const QList<const QComboBox *> &readingLists)
 {
-    const auto *list = panel ? panel->findChild<QComboBox *>() : nullptr;
-    if (!list)
-        return {};
-    if (readingLists.contains(list))
+    const QComboBox *list = panel ? panel->List() : nullptr;
+    if (list && readingLists.contains(list))
         return ItemsOf(list);
-    if (list->currentIndex() < 0)
-        return {};
-    return {list->currentText()};
+    const QString choice = panel ? panel->ChoiceText() : QString();
+    return choice.isEmpty() ? QStringList() : QStringList(choice);
 }
 
-QString ProgramNameAndVersion()
+// The main-window frame names its program as the About box does; a window
+// without one goes by the application's name.
+QString ProgramNameAndVersion(const QWidget *mainWindow)
 {
+    QString title = mainWindow->property("ProgramTitle").toString();
+    if (!title.isEmpty())
+        return title;
     const QString version = QCoreApplication::applicationVersion();
     return version.isEmpty() ? QCoreApplication::applicationName()
                              : QCoreApplication::applicationName() + QLatin1Char(' ') + version;
@@ -77,10 +78,10 @@ TSettingsSheet::TSettingsSheet(QWidget *mainWindow, const TSetupSupporter &suppo
     : FTaken(QDateTime::currentDateTime())
     , FBoard(FindBoard(mainWindow))
     , FListsCards(supporter.PCIForm() != nullptr)
-    , FFooter(ProgramNameAndVersion())
+    , FFooter(ProgramNameAndVersion(mainWindow))
 {
-    const QLabel *title = supporter.HeaderLabel();
-    FHeading = title ? title->text() : supporter.CardName();
+    //: The settings sheet's heading. %1 is the name of the card family, such as "RX-LINE-77(Q)/55Q".
+    FHeading = tr("%1 jumper settings").arg(supporter.CardName());
     if (FListsCards)
         FCards = supporter.PCIForm()->Cards();
     TakeSettings(ReadingListsOf(supporter));
@@ -150,5 +151,7 @@ TSettingsSheet::TSetting TSettingsSheet::SettingOf(const TBoardHighlight *first,
             setting.Panel = member->RadioPanel();
     }
     setting.Choice = ChoiceOf(setting.Panel, readingLists);
+    if (setting.Panel)
+        setting.CapSentence = setting.Panel->CapSentence();
     return setting;
 }

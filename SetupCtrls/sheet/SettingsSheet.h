@@ -8,6 +8,7 @@
 
 #include "platform/Color.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
@@ -24,15 +25,20 @@ class TSetupSupporter;
 /// What the settings sheet of a card program shows, taken from its main window at one moment.
 class TSettingsSheet
 {
+    Q_DECLARE_TR_FUNCTIONS(TSettingsSheet)
+
 public:
     /// One row of the sheet: a group of rings and what its panel is set to.
     struct TSetting {
         /// The caption of the group's menu entry, without its "&".
         QString Title;
-        /// The chosen entry of the panel's list, or every reading of a
-        /// calibration list; empty when there is no list or nothing in it is
-        /// chosen or read.
+        /// The entry the panel's setting stands at (TRadioPanel::ChoiceText()),
+        /// or every reading of a calibration list; empty for rings without a
+        /// setting, and for a list that nothing has chosen or read.
         QStringList Choice;
+        /// Where the cap goes, for the jumpers of the group's rings
+        /// (TRadioPanel::CapSentence()); empty without a jumper drawing.
+        QString CapSentence;
         /// The colour of the group's rings.
         TColor RingColor = 0;
         /// Every ring of the group, in the board image's coordinates
@@ -50,7 +56,7 @@ public:
     /// photograph and no settings.
     TSettingsSheet(QWidget *mainWindow, const TSetupSupporter &supporter);
 
-    /// The text of the program's title line, or the card name before there is one.
+    /// The card's name and what the page is: "RX-LINE-77(Q)/55Q jumper settings".
     const QString &Heading() const { return FHeading; }
     /// When the sheet was taken, local time.
     const QDateTime &Taken() const { return FTaken; }
@@ -63,7 +69,9 @@ public:
     /// The installed cards as the installed-cards window lists them, each as
     /// its lines joined by "\n"; empty when none was found.
     const QStringList &Cards() const { return FCards; }
-    /// The program's name and version.
+    /// The program's name and version as its About box names them, from
+    /// the main window's ProgramTitle (TSetupMainForm); the application's
+    /// name and version for a window without one.
     const QString &Footer() const { return FFooter; }
 
 private:

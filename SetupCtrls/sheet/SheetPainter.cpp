@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/JumperControl.h"
+#include "SetupCtrls/PCIForm.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/SettingsSheet.h"
 #include "platform/Color.h"
@@ -20,8 +21,6 @@ namespace {
 // A jumper drawing on paper is this many times its size on a 96 dpi screen,
 // so its pins can be counted at arm's length.
 constexpr double DrawingEnlargement = 1.5;
-// A label belongs to a drawing when it stands this close to it, in logical pixels.
-constexpr int LabelReach = 16;
 constexpr int DrawingMargin = 4;
 // Below this the sheet gives up fitting more onto the page and clips.
 constexpr double SmallestScale = 0.3;
@@ -48,23 +47,31 @@ QFont PageFont(QFont font)
 
 QList<TJumperControl *> JumpersOf(const TRadioPanel *panel)
 {
-    return panel ? panel->findChildren<TJumperControl *>(Qt::FindDirectChildrenOnly) : QList<TJumperControl *>();
+    return panel ? panel->Drawings() : QList<TJumperControl *>();
+}
+
+// The labels beside the panel's drawings, each once.
+QList<const QLabel *> LabelsOf(const TRadioPanel *panel)
+{
+    QList<const QLabel *> labels;
+    for (const TJumperControl *jumper : JumpersOf(panel))
+        for (const QLabel *label : jumper->Labels())
+            if (!labels.contains(label))
+                labels.append(label);
+    return labels;
 }
 
 // The jumper drawings of a panel and the labels beside them, in the panel's
 // logical pixels.
 QRect DrawingBounds(const TRadioPanel *panel)
 {
-    QRect jumpers;
+    QRect bounds;
     for (const TJumperControl *jumper : JumpersOf(panel))
-        jumpers |= jumper->geometry();
-    if (jumpers.isNull())
+        bounds |= jumper->geometry();
+    if (bounds.isNull())
         return {};
-    const QRect reach = jumpers.adjusted(-LabelReach, -LabelReach, LabelReach, LabelReach);
-    QRect bounds = jumpers;
-    for (const QLabel *label : panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        if (label->geometry().intersects(reach))
-            bounds |= label->geometry();
+    for (const QLabel *label : LabelsOf(panel))
+        bounds |= label->geometry();
     return bounds.adjusted(-DrawingMargin, -DrawingMargin, DrawingMargin, DrawingMargin);
 }
 
@@ -113,6 +120,7 @@ double TSheetPainter::TextHeight(const QFont &font, double width, const QString 
 void TSheetPainter::Paint(QPainter &painter, const QRect &area)
 {
     FDrawingRects.clear();
+    FNumberRects.clear();
     FPhotoRect = QRectF();
     if (FResolution < 1 || area.isEmpty())
         return;
@@ -184,18 +192,20 @@ double TSheetPainter::NaturalPhotoHeight() const
     return FArea.width() * board->height() / board->width();
 }
 
+// The choice, and under it where the cap goes.
 QString TSheetPainter::ChoiceText(int row) const
 {
-    const QStringList &choice = FSheet.Settings().at(row).Choice;
-    //: Stands in a settings sheet for a setting with no list or nothing chosen in it.
-    return choice.isEmpty() ? tr("\u2014") : choice.join(QLatin1Char('\n'));
+    const TSettingsSheet::TSetting &setting = FSheet.Settings().at(row);
+    QStringList lines = setting.Choice;
+    if (!setting.CapSentence.isEmpty())
+        lines.append(setting.CapSentence);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString TSheetPainter::CardsText() const
 {
     if (FSheet.Cards().isEmpty())
-        //: On the settings sheet, in place of the list of installed cards.
-        return tr("No card found");
+        return TPCIForm::NoCardText();
     return FSheet.Cards().join(QLatin1Char('\n'));
 }
 
@@ -228,7 +238,7 @@ double TSheetPainter::PaintPhoto(double top)
     return FPhotoRect.bottom();
 }
 
-void TSheetPainter::PaintRingMarks(const QRectF &photo, double factor) const
+void TSheetPainter::PaintRingMarks(const QRectF &photo, double factor)
 {
     const QList<TSettingsSheet::TSetting> &settings = FSheet.Settings();
     for (int row = 0; row < settings.size(); ++row) {
@@ -242,14 +252,33 @@ void TSheetPainter::PaintRingMarks(const QRectF &photo, double factor) const
             FPainter->drawEllipse(mark);
             FPainter->setPen(QPen(ring, Mm(0.7)));
             FPainter->drawEllipse(mark);
-            PaintNumber(QPointF(mark.right(), mark.top()), row + 1, settings[row].RingColor);
+            const QPointF place = NumberPlace(mark, photo);
+            const double radius = NumberRadius();
+            FNumberRects.append(QRectF(place.x() - radius, place.y() - radius, 2 * radius, 2 * radius));
+            PaintNumber(place, row + 1, settings[row].RingColor);
         }
     }
 }
 
+// The labels printed beside a jumper stand above, below or before it (its
+// positions, its name), so the number stands after the ring, halfway down;
+// before it where the photograph ends first.
+QPointF TSheetPainter::NumberPlace(const QRectF &ring, const QRectF &photo) const
+{
+    const double reach = NumberRadius() + Mm(1);
+    const double after = ring.right() + reach;
+    const double x = after + NumberRadius() <= photo.right() ? after : ring.left() - reach;
+    return {x, ring.center().y()};
+}
+
+double TSheetPainter::NumberRadius() const
+{
+    return Mm(2.6);
+}
+
 void TSheetPainter::PaintNumber(const QPointF &centre, int number, TColor ringColor) const
 {
-    const double radius = Mm(2.6);
+    const double radius = NumberRadius();
     const QColor fill = ColorToQColor(ringColor);
     FPainter->setPen(QPen(Qt::black, Mm(0.25)));
     FPainter->setBrush(fill);
@@ -298,7 +327,7 @@ double TSheetPainter::PaintRow(double top, int row)
     const double pad = Mm(1.5);
     const QFont body = Font(10, false);
     double left = FArea.left();
-    PaintNumber(QPointF(left + FLayout.NumberWidth / 2, top + pad + Mm(2.6)), row + 1, setting.RingColor);
+    PaintNumber(QPointF(left + FLayout.NumberWidth / 2, top + pad + NumberRadius()), row + 1, setting.RingColor);
     left += FLayout.NumberWidth;
     PaintCellText(QRectF(left + pad, top + pad, FLayout.TitleWidth - 2 * pad, height - 2 * pad), body, setting.Title);
     left += FLayout.TitleWidth;
@@ -334,9 +363,7 @@ void TSheetPainter::PaintDrawings(const TRadioPanel *panel, const QRectF &cell, 
         FPainter->drawImage(QRectF(QPointF(std::round(at.x()), std::round(at.y())), QSizeF(face.size())), face,
                             QRectF(face.rect()));
     }
-    for (const QLabel *label : panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (!bounds.contains(label->geometry()))
-            continue;
+    for (const QLabel *label : LabelsOf(panel)) {
         FPainter->setFont(ZoomedFont(label, zoom));
         FPainter->setPen(Qt::black);
         FPainter->drawText(place(label->geometry()), int(label->alignment()), label->text());

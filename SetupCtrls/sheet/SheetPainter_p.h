@@ -36,6 +36,9 @@ public:
     const QList<QRectF> &DrawingRects() const { return FDrawingRects; }
     /// Where the photograph stood in the last paint; empty without one.
     const QRectF &PhotoRect() const { return FPhotoRect; }
+    /// Where the numbered circles over the photograph stood in the last
+    /// paint, one per ring, in device pixels.
+    const QList<QRectF> &NumberRects() const { return FNumberRects; }
 
 private:
     // The heights of the parts and the widths of the table's columns for one
@@ -68,7 +71,9 @@ private:
 
     double PaintHeading(double top) const;
     double PaintPhoto(double top);
-    void PaintRingMarks(const QRectF &photo, double factor) const;
+    void PaintRingMarks(const QRectF &photo, double factor);
+    QPointF NumberPlace(const QRectF &ring, const QRectF &photo) const;
+    double NumberRadius() const;
     void PaintNumber(const QPointF &centre, int number, TColor ringColor) const;
     double PaintTable(double top);
     double PaintRow(double top, int row);
@@ -83,5 +88,6 @@ private:
     QRectF FArea;
     TLayout FLayout;
     QList<QRectF> FDrawingRects;
+    QList<QRectF> FNumberRects;
     QRectF FPhotoRect;
 };

@@ -1,6 +1,7 @@
 #include "SetupCtrls/SetupMainForm.h"
 
 #include "SetupCtrls/AboutBox.h"
+#include "SetupCtrls/MenuCaption.h"
 #include "SetupCtrls/sheet/SheetCommands_p.h"
 #include "platform/WindowFrame.h"
 
@@ -10,6 +11,20 @@
 #include <QFont>
 #include <QMenu>
 #include <QShortcut>
+
+namespace {
+
+// The menu that holds Action, as the File menu holds Exit; null without one.
+QMenu *MenuHolding(const QAction *action)
+{
+    const QList<QObject *> holders = action->associatedObjects();
+    for (QObject *holder : holders)
+        if (auto *menu = qobject_cast<QMenu *>(holder))
+            return menu;
+    return nullptr;
+}
+
+} // namespace
 
 TSetupMainForm::TSetupMainForm(QWidget *parent)
     : QMainWindow(parent)
@@ -29,14 +44,31 @@ void TSetupMainForm::SetProgram(const TProgramInfo &program)
     NameAboutEntry();
 }
 
+QString TSetupMainForm::ProgramTitle() const
+{
+    if (FProgram.DisplayName.isEmpty())
+        return QString();
+    return TProgramInfo::Translated(FProgram.DisplayName) + QLatin1Char(' ') + FProgram.Version;
+}
+
 void TSetupMainForm::SettleFrame(const TFrame &frame)
 {
     FBoard = frame.Board;
+    MarkMenus(frame);
     PaintClientAreaWhite(frame.ClientArea);
     ConnectCommands(frame);
     AddSheetCommands(frame.Exit);
     WindowFrame::PlaceRestoredCentred(this);
     FormCreate(this);
+}
+
+// The form's File and Help menus are the library's to extend, whatever
+// the program's catalogue calls them: File is the one that holds Exit.
+void TSetupMainForm::MarkMenus(const TFrame &frame)
+{
+    TMenuCaption::Mark(frame.Help, TMenuCaption::Help);
+    if (QMenu *file = MenuHolding(frame.Exit))
+        TMenuCaption::Mark(file, TMenuCaption::File);
 }
 
 void TSetupMainForm::PaintClientAreaWhite(QWidget *clientArea)
@@ -73,12 +105,8 @@ void TSetupMainForm::ConnectCommands(const TFrame &frame)
 // component puts its installed-cards entry at the top of the same menu.
 void TSetupMainForm::AddSheetCommands(QAction *exit)
 {
-    for (QObject *holder : exit->associatedObjects()) {
-        if (auto *file = qobject_cast<QMenu *>(holder)) {
-            new TSheetCommands(file, this, SetSup);
-            return;
-        }
-    }
+    if (QMenu *file = MenuHolding(exit))
+        new TSheetCommands(file, this, SetSup);
 }
 
 void TSetupMainForm::NameAboutEntry()

@@ -21,6 +21,10 @@ class TBoardImage;
 class TSetupMainForm : public QMainWindow
 {
     Q_OBJECT
+    /// The program's name as people read it and its version, as the About box
+    /// names them ("RX-LINE Setup 1.0.0"); empty before SetProgram().  The
+    /// settings sheet's footer reads it.
+    Q_PROPERTY(QString ProgramTitle READ ProgramTitle)
 
 public:
     /// The parts of the card's layout the frame works with; none may be null.
@@ -47,6 +51,8 @@ public:
     const TProgramInfo &Program() const { return FProgram; }
     /// Sets Program().
     void SetProgram(const TProgramInfo &program);
+    /// The program's name, translated, and its version.
+    QString ProgramTitle() const;
 
     /// The creation handler: the support component builds its windows at the
     /// first idle moment after the photograph's first paint.
@@ -66,16 +72,19 @@ public:
 
 protected:
     /// Called once by the card's form at the end of building its layout, with
-    /// SetSup made: paints the client area white, connects the commands, adds
-    /// the settings sheet's Print and Save above Exit, the About entry and
-    /// F1, places the restored window in the middle of the screen and opens
-    /// it maximised, and runs FormCreate.
+    /// SetSup made: marks the menu holding Exit and the Help menu as the File
+    /// and Help menus the library extends, whatever their captions say,
+    /// paints the client area white, connects the commands, adds the
+    /// settings sheet's Print and Save above Exit, the About entry and F1,
+    /// places the restored window in the middle of the screen and opens it
+    /// maximised, and runs FormCreate.
     void SettleFrame(const TFrame &frame);
     /// Closing the window ends a calibration run and the program, whatever
     /// secondary windows are open.
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void MarkMenus(const TFrame &frame);
     void PaintClientAreaWhite(QWidget *clientArea);
     void ConnectCommands(const TFrame &frame);
     void AddSheetCommands(QAction *exit);

@@ -35,7 +35,12 @@ bool TPCIForm::FillListing(std::int32_t count, const std::function<QString(std::
     // Set in one piece, the text opens at its first line; appended entry by
     // entry to a memo on screen, it would follow the end.
     const bool found = !FCards.isEmpty();
-    //: The list of installed cards when the driver library reports none.
-    FPCIMemo->setPlainText(found ? FCards.join(QLatin1Char('\n')) : tr("No Card Found"));
+    FPCIMemo->setPlainText(found ? FCards.join(QLatin1Char('\n')) : NoCardText());
     return found;
+}
+
+QString TPCIForm::NoCardText()
+{
+    //: The list of installed cards when the driver library reports none.
+    return tr("No Card Found");
 }

@@ -29,6 +29,9 @@ public:
     /// its lines joined by "\n"; empty while no card is listed.
     const QStringList &Cards() const { return FCards; }
 
+    /// What the listing says while no card is listed: "No Card Found", translated.
+    static QString NoCardText();
+
     /// The most cards ever asked for, whatever count a driver reports: a PCI
     /// system holds at most 256 buses of 32 devices of 8 functions.
     static constexpr std::int32_t MaxCards = 256 * 32 * 8;

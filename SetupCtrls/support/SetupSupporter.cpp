@@ -31,17 +31,12 @@ T *ControlAt(T *const *location)
     return location ? *location : nullptr;
 }
 
-// The first top-level menu captioned "&File" exactly, or none.
+// The main window's "&File" menu, or none.
 QMenu *FileMenuOf(QWidget *mainWindow)
 {
     auto *window = qobject_cast<QMainWindow *>(mainWindow);
     auto *menuBar = window ? qobject_cast<QMenuBar *>(window->menuWidget()) : nullptr;
-    if (!menuBar)
-        return nullptr;
-    for (QAction *item : menuBar->actions())
-        if (QMenu *menu = item->menu(); menu && menu->title() == TMenuCaption::Text(TMenuCaption::File))
-            return menu;
-    return nullptr;
+    return menuBar ? TMenuCaption::Find(menuBar, TMenuCaption::File) : nullptr;
 }
 
 void ShowIfBuilt(QWidget *window)

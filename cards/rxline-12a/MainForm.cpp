@@ -3,9 +3,7 @@
 #include "ui_template.h"
 
 #include "SetupCtrls/ClickBinding.h"
-#include "SetupCtrls/MenuCaption.h"
 
-#include <QFile>
 #include <QLineEdit>
 
 TMainForm::TMainForm(QWidget *parent)
@@ -20,17 +18,8 @@ TMainForm::~TMainForm() = default;
 void TMainForm::LoadLayout()
 {
     FUi->setupUi(this);
-    // The support component and the rings find these two by caption, so
-    // they take it from where those look it up, translated alike.
-    FUi->File1->setTitle(TMenuCaption::Text(TMenuCaption::File));
-    FUi->Help1->setTitle(TMenuCaption::Text(TMenuCaption::Help));
     ColourRings();
-
-    QFile photograph(QStringLiteral(":/rxline-12a.jpg"));
-    if (photograph.open(QIODevice::ReadOnly))
-        FUi->BoardImage1->Picture()->LoadJpeg(photograph.readAll());
     LoadSupporter();
-    LoadReferences();
     ConnectEvents();
     StateSimulation();
     SettleFrame({FUi->centralwidget, FUi->BoardImage1, FUi->Exit2, FUi->Howtousethisprogram1, FUi->TechnicalSupport1,
@@ -47,16 +36,6 @@ void TMainForm::ColourRings()
     for (TBoardHighlight *ring : {FUi->InputsHighlight1, FUi->InputsHighlight2, FUi->CounterHighlight})
         ring->SetRingColor(paleBlue);
     FUi->CalibHighlight->SetRingColor(paleRed);
-}
-
-// A form file holds no references between components; they are resolved after
-// every other property, so both rings of the inputs group are in place.
-void TMainForm::LoadReferences()
-{
-    FUi->BoardImage1->SetFirst(FUi->RangeHighlight);
-    FUi->BoardImage1->SetMenu(FUi->MainMenu1);
-    FUi->RangeHighlight->SetRadioPanel(FUi->RangePanel);
-    FUi->CalibHighlight->SetRadioPanel(FUi->CalibPanel);
 }
 
 void TMainForm::LoadSupporter()
@@ -81,9 +60,6 @@ void TMainForm::LoadSupporter()
 
 void TMainForm::ConnectEvents()
 {
-    connect(FUi->RangeBox, &QComboBox::activated, this, [this] { RangeBoxChange(FUi->RangeBox); });
-    FUi->RangePanel->SetOnEnter([this](QObject *sender) { RangePanelEnter(sender); });
-
     TClickBinding::SetOnClick(FUi->RunButton, SetSup->OnStartButtonClick());
     TClickBinding::SetOnClick(FUi->DeadCardButton, [this](QObject *sender) { DeadCardButtonClick(sender); });
     FUi->CalibPanel->installEventFilter(this);
@@ -101,21 +77,6 @@ void TMainForm::StateSimulation()
     auto *simulated = new QLabel(tr("No card is read: the channels come from a simulated converter."), FUi->StatusBar1);
     simulated->setObjectName(QStringLiteral("SimulatedLabel"));
     FUi->StatusBar1->addWidget(simulated);
-}
-
-void TMainForm::RangeBoxChange(QObject *)
-{
-    FUi->RangeJumper->SetJumperState(FUi->RangeBox->currentIndex() == 0 ? jsLeft : jsRight);
-}
-
-void TMainForm::RangeJumperClick(QObject *)
-{
-    FUi->RangeBox->setCurrentIndex(FUi->RangeJumper->JumperState() == jsRight ? 1 : 0);
-}
-
-void TMainForm::RangePanelEnter(QObject *)
-{
-    FUi->RangeBox->setCurrentIndex(FUi->RangeJumper->JumperState() == jsRight ? 1 : 0);
 }
 
 void TMainForm::SetSupBeginCalib(QObject *)

@@ -2,7 +2,8 @@
 // The main window of the RX-LINE-12A(Q) settings program: the card's
 // photograph with its setting, information and calibration rings, the
 // input-range panel, the calibration panel, the menu and the support
-// component.  The channels are read from a simulated converter.
+// component.  The form declares the input-range setting and the references
+// between its components; the channels are read from a simulated converter.
 
 #include "SetupCtrls/SetupMainForm.h"
 #include "cards/rxline-12a/SimulatedConverter.h"
@@ -23,9 +24,6 @@ public:
     Ui::TMainForm *Form() const { return FUi.get(); }
     TSimulatedConverter &Converter() { return FConverter; }
 
-    void RangeBoxChange(QObject *sender);
-    void RangePanelEnter(QObject *sender);
-
     void SetSupBeginCalib(QObject *sender);
     QString SetSupGetCalibString(QObject *sender, std::uint8_t channel, bool &itsAllBad);
     void SetSupStartButtonClick(QObject *sender);
@@ -34,17 +32,12 @@ public:
     // The calibration popup closing ends a run that nobody could see or stop.
     void CalibPanelHide(QObject *sender);
 
-public slots:
-    // Connected to the drawing's click in the form.
-    void RangeJumperClick(QObject *sender = nullptr);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void LoadLayout();
     void ColourRings();
-    void LoadReferences();
     void LoadSupporter();
     void ConnectEvents();
     void StateSimulation();

@@ -1,7 +1,10 @@
 // A form using every component, compiled by uic as a program's form is: the
-// components it makes carry the values the form gives them.
+// components it makes carry the values the form gives them, and the
+// references and the photograph it names are there before it is painted.
 
 #include "ui_allwidgets.h"
+
+#include "tests/ErrorLines.h"
 
 #include <QtTest>
 
@@ -17,6 +20,9 @@ private slots:
     void structure();
     void unknownNameIsRefused_data();
     void unknownNameIsRefused();
+    void namedReferencesAndPhotograph();
+    void referenceToNothingIsRefused_data();
+    void referenceToNothingIsRefused();
 
 private:
     QWidget *FForm = nullptr;
@@ -60,6 +66,11 @@ void tst_DesignerForm::formValues_data()
     row("RangePanel", "BevelInner", QVariant::fromValue(bvLowered));
     row("RangePanel", "BevelWidth", 2);
     row("RangePanel", "Lines", QStringList{QStringLiteral("First line."), QStringLiteral("Second line.")});
+    row("RangePanel", "EntryStates", QStringList{QStringLiteral("open"), QStringLiteral("closed")});
+    row("GainHighlight", "RadioPanel", QStringLiteral("RangePanel"));
+    row("BoardImage1", "First", QStringLiteral("FuseHighlight"));
+    row("BoardImage1", "Menu", QStringLiteral("MenuBar1"));
+    row("BoardImage1", "Picture", QStringLiteral(":/card.jpg"));
     row("RangeJumper", "Closed", true);
     row("RangeJumper", "Orientation", QVariant::fromValue(otLeft));
     row("RangeJumper", "BorderStyle", QVariant::fromValue(bsNone));
@@ -123,6 +134,62 @@ void tst_DesignerForm::unknownNameIsRefused()
     const QVariant before = object->property(property);
     QVERIFY(!object->setProperty(property, name));
     QCOMPARE(object->property(property), before);
+}
+
+// Shown, the form has its references and its photograph with no code of its
+// own, and its setting stands at the entry of its first drawing.
+void tst_DesignerForm::namedReferencesAndPhotograph()
+{
+    QStringList errors = ErrorLines([this] { FForm->show(); });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QCOMPARE(FUi.GainHighlight->RadioPanel(), FUi.RangePanel);
+    QCOMPARE(FUi.BoardImage1->First(), FUi.FuseHighlight);
+    QCOMPARE(FUi.BoardImage1->Menu(), FUi.MenuBar1);
+    QCOMPARE(FUi.BoardImage1->Picture()->Width(), 600);
+    QCOMPARE(FUi.BoardImage1->HighDensityPicture()->Width(), 1200);
+    QCOMPARE(FUi.RangePanel->ChoiceText(), QStringLiteral("On"));
+    QCOMPARE(FUi.RangePanel->JumperNames(), QStringList({"JP4"}));
+}
+
+// A name that finds nothing, or something of another class, leaves the
+// reference unset and is said once, with the name.
+void tst_DesignerForm::referenceToNothingIsRefused_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("panel missing") << "FuseHighlight" << QByteArray("RadioPanel") << "NoPanel"
+                                   << "FuseHighlight: RadioPanel \"NoPanel\" names no TRadioPanel of its window";
+    QTest::newRow("panel of another class")
+        << "FuseHighlight" << QByteArray("RadioPanel") << "RangeBox"
+        << "FuseHighlight: RadioPanel \"RangeBox\" is a QComboBox, not a TRadioPanel";
+    QTest::newRow("first ring missing") << "BoardImage1" << QByteArray("First") << "NoRing"
+                                        << "BoardImage1: First \"NoRing\" names no TBoardHighlight of its window";
+    QTest::newRow("first ring a panel") << "BoardImage1" << QByteArray("First") << "RangePanel"
+                                        << "BoardImage1: First \"RangePanel\" is a TRadioPanel, not a TBoardHighlight";
+    QTest::newRow("menu a ring") << "BoardImage1" << QByteArray("Menu") << "GainHighlight"
+                                 << "BoardImage1: Menu \"GainHighlight\" is a TBoardHighlight, not a QMenuBar";
+}
+
+void tst_DesignerForm::referenceToNothingIsRefused()
+{
+    QFETCH(QString, holder);
+    QFETCH(QByteArray, property);
+    QFETCH(QString, name);
+    QFETCH(QString, said);
+    QObject *object = FForm->findChild<QObject *>(holder);
+    QVERIFY(object->setProperty(property, name));
+    const QStringList errors = ErrorLines([this] {
+        FForm->show();
+        FUi.FuseHighlight->RadioPanel();
+        FUi.BoardImage1->First();
+        FUi.BoardImage1->Menu();
+    });
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(said), qPrintable(errors.first()));
+    QCOMPARE(object->property(property).toString(), QString());
+    QVERIFY(!FUi.FuseHighlight->RadioPanel());
 }
 
 QTEST_MAIN(tst_DesignerForm)

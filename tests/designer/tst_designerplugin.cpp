@@ -72,7 +72,10 @@ private slots:
     void entries();
     void enumerationsByName_data();
     void enumerationsByName();
+    void referencesAndDeclarationsByText_data();
+    void referencesAndDeclarationsByText();
     void componentsDrawForDesigner();
+    void boardShowsTheNamedPhotograph();
     void notAPluginIsRefusedWithAMessage();
 };
 
@@ -177,6 +180,35 @@ void tst_DesignerPlugin::enumerationsByName()
     QVERIFY(metaProperty.isWritable());
 }
 
+// The property editor edits what a form says of references, the photograph
+// and a setting's states as text, and writes back what it was given.
+void tst_DesignerPlugin::referencesAndDeclarationsByText_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("ring's panel") << "TBoardHighlight" << QByteArray("RadioPanel") << QVariant("IENPanel");
+    QTest::newRow("first ring") << "TBoardImage" << QByteArray("First") << QVariant("BENHighlight");
+    QTest::newRow("menu") << "TBoardImage" << QByteArray("Menu") << QVariant("MainMenu1");
+    QTest::newRow("photograph") << "TBoardImage" << QByteArray("Picture") << QVariant(":/card.jpg");
+    QTest::newRow("entries' states") << "TRadioPanel" << QByteArray("EntryStates")
+                                     << QVariant(QStringList{"left", "right"});
+}
+
+void tst_DesignerPlugin::referencesAndDeclarationsByText()
+{
+    QFETCH(QString, className);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    const std::unique_ptr<QWidget> widget(Entry(className)->createWidget(nullptr));
+    const QMetaObject *meta = widget->metaObject();
+    const QMetaProperty metaProperty = meta->property(meta->indexOfProperty(property));
+    QVERIFY(metaProperty.isValid() && metaProperty.isWritable() && metaProperty.isDesignable());
+    QCOMPARE(metaProperty.metaType(), value.metaType());
+    QVERIFY(widget->setProperty(property, value));
+    QCOMPARE(widget->property(property), value);
+}
+
 // Loaded, the plugin puts the components in design mode: a ring shows a
 // change of kind at the next paint and builds no menu, and a board image
 // stays where it is laid out, with a dashed outline.
@@ -205,6 +237,25 @@ void tst_DesignerPlugin::componentsDrawForDesigner()
     for (int x = 0; x < face.width(); ++x)
         outlinePixels += face.pixel(x, 0) == qRgb(0, 0, 0);
     QVERIFY2(outlinePixels > 60 && outlinePixels < 240, "the top edge carries a dashed outline");
+}
+
+// A board shows the photograph its form names, so that the rings are placed
+// over it; a form opened in Designer names the program's resource, which
+// Designer reads from the resource file the form includes, and any file.
+void tst_DesignerPlugin::boardShowsTheNamedPhotograph()
+{
+    QWidget form;
+    form.resize(700, 500);
+    QWidget *board = Entry(QStringLiteral("TBoardImage"))->createWidget(&form);
+    board->setGeometry(10, 10, 600, 418);
+    QVERIFY(board->setProperty("Picture", QStringLiteral(CARD_PHOTOGRAPH)));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage face = Grab(board);
+    QSet<QRgb> colours;
+    for (int x = 20; x < 580; x += 20)
+        colours.insert(face.pixel(x, 209));
+    QVERIFY2(colours.size() > 10, "the photograph shows");
 }
 
 void tst_DesignerPlugin::notAPluginIsRefusedWithAMessage()

@@ -4,8 +4,12 @@
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/DesignMode_p.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/ThreeJumper.h"
 #include "platform/BitmapGraphic.h"
+#include "platform/MessageBox.h"
+#include "tests/ErrorLines.h"
 
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -34,12 +38,19 @@ class tst_DesignMode : public QObject
 
 private slots:
     void init() { TDesignMode::SetActive(true); }
-    void cleanup() { TDesignMode::SetActive(false); }
+    void cleanup()
+    {
+        TDesignMode::SetActive(false);
+        SetMessageBoxHook(nullptr);
+    }
     void boardHeightFollowsAspect_data();
     void boardHeightFollowsAspect();
     void ringShowsEveryChange();
     void ringOpensNoPopupAndNoMenu();
     void panelStaysInView();
+    void declarationThatDoesNotFitIsShown_data();
+    void declarationThatDoesNotFitIsShown();
+    void referencesKeepTheirNames();
 };
 
 void tst_DesignMode::boardHeightFollowsAspect_data()
@@ -123,6 +134,78 @@ void tst_DesignMode::panelStaysInView()
     QVERIFY(panel->isVisible());
     TDesignMode::SetActive(false);
     QVERIFY((new TRadioPanel(&form))->isHidden());
+}
+
+// A declaration that does not fit the panel's list and drawing gets one
+// message box, once the form that sets it is complete; the form itself is
+// left as it is laid out.
+void tst_DesignMode::declarationThatDoesNotFitIsShown_data()
+{
+    QTest::addColumn<QStringList>("states");
+    QTest::addColumn<bool>("withList");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("fits") << QStringList{"left", "right"} << true << QString();
+    QTest::newRow("too few") << QStringList{"left"} << true << "They name 1 state for the 2 entries of RangeBox.";
+    QTest::newRow("too many") << QStringList{"left", "right", "open"} << true
+                              << "They name 3 states for the 2 entries of RangeBox.";
+    QTest::newRow("no such state") << QStringList{"left", "closed"} << true
+                                   << "\"closed\" is no state of RangeJumper, which can be open, left or right.";
+    QTest::newRow("no list") << QStringList{"left", "right"} << false
+                             << "It holds no drop-down list whose entries they could stand for.";
+    QTest::newRow("nothing declared") << QStringList() << true << QString();
+}
+
+void tst_DesignMode::declarationThatDoesNotFitIsShown()
+{
+    QFETCH(QStringList, states);
+    QFETCH(bool, withList);
+    QFETCH(QString, said);
+    QStringList boxes;
+    SetMessageBoxHook([&boxes](const QString &text, const QString &, unsigned) {
+        boxes << text;
+        return IDOK;
+    });
+    QWidget form;
+    auto *panel = new TRadioPanel(&form);
+    panel->setObjectName(QStringLiteral("RangePanel"));
+    panel->SetEntryStates(states);
+    auto *jumper = new TThreeJumper(panel);
+    jumper->setObjectName(QStringLiteral("RangeJumper"));
+    if (withList) {
+        auto *list = new QComboBox(panel);
+        list->setObjectName(QStringLiteral("RangeBox"));
+        list->addItems({QStringLiteral("Bipolar"), QStringLiteral("Unipolar")});
+        list->setCurrentIndex(-1);
+    }
+    QVERIFY(boxes.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.size(), said.isEmpty() ? 0 : 1);
+    if (!said.isEmpty()) {
+        QVERIFY2(boxes.first().startsWith(QStringLiteral("The EntryStates of RangePanel")), qPrintable(boxes.first()));
+        QVERIFY2(boxes.first().contains(said), qPrintable(boxes.first()));
+    }
+    QCOMPARE(jumper->JumperState(), jsOpen);
+    if (withList)
+        QCOMPARE(panel->List()->currentIndex(), -1);
+}
+
+// Laid out, a form keeps the names its references are given, finds none of
+// them and says nothing of them.
+void tst_DesignMode::referencesKeepTheirNames()
+{
+    QWidget form;
+    auto *board = new TBoardImage(&form);
+    auto *ring = new TBoardHighlight(board);
+    const QStringList errors = ErrorLines([&] {
+        QVERIFY(ring->setProperty("RadioPanel", QStringLiteral("PanelNotYetThere")));
+        QVERIFY(board->setProperty("First", QStringLiteral("RingNotYetThere")));
+        form.show();
+        QVERIFY(!ring->RadioPanel());
+        QVERIFY(!board->First());
+    });
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(ring->property("RadioPanel").toString(), QStringLiteral("PanelNotYetThere"));
+    QCOMPARE(board->property("First").toString(), QStringLiteral("RingNotYetThere"));
 }
 
 QTEST_MAIN(tst_DesignMode)

@@ -42,7 +42,7 @@ press KP_Enter
 expect_spoken 'Buffer Enabling, Always Enabled combo box.'
 press Tab
 expect_spoken 'TST/BEN jumper push button'
-expect_spoken 'on BEN'
+expect_spoken 'JP3: cap on the two pins toward BEN'
 # The drawing steps between TST and BEN, and the list follows it.
 press space
 expect_spoken 'TST/BEN jumper, on TST'

@@ -43,8 +43,8 @@ save_sheet() {
 check_sheet() {
   local file=$1 ben_choice=$2 ien_choice=$3 cap_pair=$4 two_pin=$5 text
   text=$(pdftotext "$file" - | tr -s ' \n' ' ')
-  for expected in "RX-LINE-77(Q)/55Q" "Interrupt Enable" "Buffer Enabling" \
-    "$ben_choice" "$ien_choice" "Installed cards"; do
+  for expected in "RX-LINE-77(Q)/55Q jumper settings" "Interrupt Enable" "Buffer Enabling" \
+    "$ben_choice" "$ien_choice" "JP3: cap on the two pins toward $cap_pair" "Installed cards"; do
     grep -qF -- "$expected" <<<"$text" || fail "$(basename "$file") does not name \"$expected\""
   done
   [ "$(pdfinfo "$file" | awk '/^Pages:/ {print $2}')" = 1 ] || fail "$(basename "$file") is not one page"
@@ -53,9 +53,11 @@ check_sheet() {
   python3 - "$file.html" "${file%.pdf}.ppm" "$cap_pair" "$two_pin" <<'PY' || fail "$(basename "$file"): drawings do not match"
 import re, sys
 html, ppm, cap_pair, two_pin = sys.argv[1:]
+# A row's labels stand beside its drawing, after the sentence that may name
+# them too: the last of each word is the label.
 words = {}
 for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', open(html).read()):
-    words.setdefault(m.group(5), [float(v) for v in m.groups()[:4]])
+    words[m.group(5)] = [float(v) for v in m.groups()[:4]]
 data = open(ppm, 'rb').read()
 header = data.split(b'\n', 3)
 width, height = map(int, header[1].split())
@@ -82,9 +84,9 @@ sys.exit(0 if ok else 1)
 PY
 }
 
-# The settings as the program starts: nothing chosen, TST, interrupts off.
+# The settings as the program starts, before any popup opened: TST, interrupts off.
 save_sheet "$main" "$sheets/first.pdf"
-check_sheet "$sheets/first.pdf" "—" "—" TST open
+check_sheet "$sheets/first.pdf" "Software Tristated" "Disabled" TST open
 
 # Opens a popup pinned from the Settings menu and picks the list's second entry.
 pick_second_entry() {

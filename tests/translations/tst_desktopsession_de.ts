@@ -10,6 +10,8 @@
 <context>
     <name>TMainForm</name>
     <message><source>Setup</source><translation>Einrichtung</translation></message>
+    <message><source>&amp;File</source><translation>&amp;Datei</translation></message>
+    <message><source>&amp;Help</source><translation>&amp;Hilfe</translation></message>
 </context>
 <context>
     <name>TSetupSupporter</name>

@@ -23,7 +23,7 @@ expect_spoken 'Input Range, 0 V to 10 V combo box'
 # The drawing stands before the list in the tab order.
 press shift+Tab
 expect_spoken 'BIP/UNI jumper push button'
-expect_spoken 'on UNI'
+expect_spoken 'JP1: cap on the two pins toward UNI'
 press space
 expect_spoken 'BIP/UNI jumper, on BIP'
 expect_spoken 'Input Range, -5 V to +5 V'

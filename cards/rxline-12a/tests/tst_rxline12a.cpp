@@ -267,8 +267,8 @@ void tst_RxLine12A::supportComponent()
     QVERIFY(simulated->text().contains(QStringLiteral("simulated converter")));
 }
 
-// The drawing's click reaches the form's handler through the connection
-// drawn in Designer, which no code of the form makes.
+// The form declares what each entry of the range list stands for; the list
+// follows the drawing with no handler of the form's.
 void tst_RxLine12A::rangeListFollowsTheDrawing()
 {
     auto *jumper = Child<TThreeJumper>("RangeJumper");
@@ -449,9 +449,10 @@ void tst_RxLine12A::throwingHandlerEndsTheRunWithOneReport()
 QTEST_MAIN(tst_RxLine12A)
 #include "tst_rxline12a.moc"
 
-// The sheet comes from the layout alone: a row per menu entry, rings without
-// a panel and a calibration without readings choose nothing, and a run's
-// readings are the calibration's choice.  This program lists no cards.
+// The sheet comes from the layout alone: a row per menu entry, the range
+// at the entry its drawing stands for before its popup ever opened, rings
+// without a panel and a calibration without readings choose nothing, and a
+// run's readings are the calibration's choice.  This program lists no cards.
 void tst_RxLine12A::settingsSheetFromTheLayout()
 {
     auto titlesAndChoices = [this] {
@@ -466,7 +467,9 @@ void tst_RxLine12A::settingsSheetFromTheLayout()
         file << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(file, QStringList({"&Print Settings Sheet\u2026", "&Save Settings Sheet\u2026", "-", "&Exit"}));
     QCOMPARE(titlesAndChoices(),
-             QStringList({"Input Range=", "Channel Calibration=", "Analog Inputs=", "Counter/Timer="}));
+             QStringList({"Input Range=-5 V to +5 V", "Channel Calibration=", "Analog Inputs=", "Counter/Timer="}));
+    QCOMPARE(TSettingsSheet(FForm.get(), *FForm->SetSup).Settings()[0].CapSentence,
+             QStringLiteral("JP1: cap on the two pins toward BIP"));
 
     const TSettingsSheet sheet(FForm.get(), *FForm->SetSup);
     QVERIFY(!sheet.ListsCards());

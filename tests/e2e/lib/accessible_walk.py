@@ -116,12 +116,13 @@ def check_tree():
     rings = [photo.getChildAtIndex(i) for i in range(photo.childCount)]
     check([r.getRole() for r in rings] == [pyatspi.ROLE_PUSH_BUTTON] * 3,
           "the photograph's children are not three push buttons: %s" % [r.getRoleName() for r in rings])
-    # No list has chosen yet: the rings say what the drawings show.
-    expected = ["Interrupt Enable, JP1, IEN jumper not installed",
-                "Interrupt Enable, JP2, IEN jumper not installed",
-                "Buffer Enabling, JP3, TST/BEN jumper on TST"]
+    # No popup has opened yet: the rings say the entries their drawings
+    # stand for, and where the cap goes on their jumpers.
+    expected = ["Interrupt Enable, JP1, Disabled",
+                "Interrupt Enable, JP2, Disabled",
+                "Buffer Enabling, JP3, Software Tristated"]
     check([r.name for r in rings] == expected, "rings named %s" % [r.name for r in rings])
-    check("TST/BEN jumper is installed in the BEN position" in rings[2].description,
+    check(rings[2].description == "JP3: cap on the two pins toward TST",
           "Buffer Enabling is described as %r" % rings[2].description)
     for ring in rings:
         check(has(ring, pyatspi.STATE_FOCUSABLE), ring.name + " is not focusable")
@@ -143,7 +144,8 @@ def check_press_action(ben_ring):
     check(combo_text(combo) == "Software Tristated", "the list shows %r" % combo_text(combo))
     jumper = find(pyatspi.ROLE_PUSH_BUTTON, "TST/BEN jumper")
     check(jumper is not None, "no TST/BEN jumper in the popup")
-    check(jumper.description == "on TST", "the TST/BEN jumper reads %r" % jumper.description)
+    check(jumper.description == "JP3: cap on the two pins toward TST",
+          "the TST/BEN jumper reads %r" % jumper.description)
     check(find(pyatspi.ROLE_CHECK_BOX, "IEN jumper", visible_only=False) is not None,
           "no IEN jumper check box")
 
@@ -170,7 +172,7 @@ def keyboard_walk(rings):
     key("Down")
     wait_for(lambda: combo_text(combo) == "Always Enabled", "the list to show Always Enabled")
     jumper = find(pyatspi.ROLE_PUSH_BUTTON, "TST/BEN jumper")
-    wait_for(lambda: jumper.description == "on BEN", "the drawing to read on BEN")
+    wait_for(lambda: jumper.description == "JP3: cap on the two pins toward BEN", "the drawing to read on BEN")
     key("Escape")
     wait_for(lambda: dialog("Buffer Enabling") is None, "Esc to close Buffer Enabling")
     wait_for(lambda: ben_ring.name == "Buffer Enabling, JP3, Always Enabled", "the ring to say its new setting")
